@@ -1,0 +1,32 @@
+#pragma once
+// The engine log: one line per message, to standard error and, once a data folder is known,
+// to "greenpatch.log" inside it. The game writes its diagnostic lines through here.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gp {
+
+enum class LogLevel { Info, Warning, Error };
+
+class Log {
+public:
+    // Writes one line at the given level.
+    static void Write(LogLevel level, std::string_view line);
+    static void Info(std::string_view line) { Write(LogLevel::Info, line); }
+    static void Warn(std::string_view line) { Write(LogLevel::Warning, line); }
+    static void Error(std::string_view line) { Write(LogLevel::Error, line); }
+
+    // Also appends every later line to this file (the folder must exist). "" stops file output.
+    static void SetFile(const std::string& path);
+    // Silences standard error (tests and the automation runner keep stdout/stderr clean).
+    static void SetQuiet(bool quiet);
+    // Keeps the last lines in memory so tests can assert on what the game logged.
+    static void StartCapture();
+    static std::vector<std::string> StopCapture();
+    static const std::vector<std::string>& Captured();
+    // Logs a warning only the first time this key is seen (missing sprites, sounds, fonts...).
+    static void WarnOnce(const std::string& key, std::string_view line);
+};
+
+}  // namespace gp
