@@ -1,0 +1,10 @@
+#pragma once
+
+namespace gp {
+
+// Writes the user's data folder (saves, preferences) out to the browser's persistent storage.
+// Call after each save or preferences write. The write runs in the background and calls made
+// while one is under way are merged into one more. Does nothing outside the browser build.
+void WebSyncFiles();
+
+}  // namespace gp
