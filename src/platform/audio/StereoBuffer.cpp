@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace gp {
 
@@ -22,11 +23,22 @@ void StereoBuffer::MixIn(const StereoBuffer& other, size_t offset, float gain) {
 void StereoBuffer::MixInCircular(const StereoBuffer& other, size_t offset, float gain) {
     const size_t n = Frames();
     if (n == 0) return;
+    // In straight runs up to the loop's end, then again from its start.
     size_t pos = offset % n;
-    for (size_t i = 0; i < other.Frames(); ++i) {
-        left[pos] += other.left[i] * gain;
-        right[pos] += other.right[i] * gain;
-        if (++pos == n) pos = 0;
+    size_t i = 0;
+    const size_t total = other.Frames();
+    while (i < total) {
+        const size_t run = std::min(total - i, n - pos);
+        float* l = left.data() + pos;
+        float* r = right.data() + pos;
+        const float* ol = other.left.data() + i;
+        const float* orr = other.right.data() + i;
+        for (size_t k = 0; k < run; ++k) {
+            l[k] += ol[k] * gain;
+            r[k] += orr[k] * gain;
+        }
+        i += run;
+        pos = 0;
     }
 }
 
@@ -58,7 +70,7 @@ void StereoBuffer::TrimTail(float threshold, double fadeSeconds) {
     for (size_t i = 0; i < fade; ++i) {
         // Raised-cosine fade: reaches exactly 0 on the last frame.
         const double u = double(i + 1) / double(fade);
-        const float g = float(0.5 + 0.5 * std::cos(u * M_PI));
+        const float g = float(0.5 + 0.5 * std::cos(u * std::numbers::pi));
         left[end - fade + i] *= g;
         right[end - fade + i] *= g;
     }

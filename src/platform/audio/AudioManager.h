@@ -1,0 +1,154 @@
+#pragma once
+// The game's one audio manager, reached as gp::AudioManager::Get(). At start-up it renders every
+// sound recipe found under CONTENT/audio (sfx/NAME.json, music/NAME.json, ambience/NAME.json) with
+// the synthesiser; nothing is loaded from or cached on disk. Afterwards:
+//   - PlaySfx plays a named effect at a volume (1 = as authored; up to 1.5 is clean headroom,
+//     louder requests are boosted and soft-limited) and a pitch;
+//   - PlayMusic switches the looping music track with a real cross-fade between two channels;
+//   - PlayAmbience / PauseAmbience / StopAmbience drive one looping ambience (e.g. "nature"),
+//     which fades in and out briefly so it never clicks;
+//   - SetMusicVolume (the music switch sets 0 or 1) and SetMasterVolume scale what is heard.
+// Fades advance only in Update(realDt), called once a frame with real (unscaled) time.
+// Without a device (explicit, or when none can be opened) nothing is heard, but everything else
+// behaves the same. Every request is kept in a short history that tests read and clear.
+// A missing sound is logged once and otherwise ignored; no call here throws.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace gp {
+
+class MixerOutput;
+
+// The three kinds of rendered sound.
+enum class SoundSet { Sfx, Music, Ambience };
+
+// One request made to the audio manager, as kept in its history.
+struct AudioRequest {
+    enum class Kind { Sfx, Music, StopMusic, Ambience, PauseAmbience, StopAmbience };
+    Kind kind = Kind::Sfx;
+    std::string name;      // effect, track or ambience name ("" for the stops)
+    float volume = 1.0f;   // PlaySfx volume as asked
+    float pitch = 1.0f;    // PlaySfx pitch as asked
+    float seconds = 0.0f;  // fade time of PlayMusic / StopMusic
+};
+
+class AudioManager {
+  public:
+    // The game's instance. (Tests may also make their own instances.)
+    static AudioManager& Get();
+
+    AudioManager();
+    ~AudioManager();
+    AudioManager(const AudioManager&) = delete;
+    AudioManager& operator=(const AudioManager&) = delete;
+
+    // Renders every recipe under contentDir/audio and, when withDevice is true, opens the sound
+    // device (SDL2_mixer). Returns whether a device is in use. Calling it again starts afresh.
+    bool Init(bool withDevice, const std::string& contentDir);
+    // Stops everything, closes the device and forgets the sounds and the history.
+    void Shutdown();
+    // Advances fades by real seconds; call once a frame.
+    void Update(float realDt);
+
+    // Plays a sound effect once.
+    void PlaySfx(const std::string& name, float volume, float pitch = 1.0f);
+
+    // Switches to a music track, cross-fading from the current one over the given seconds
+    // (0 switches at once). Asking for the track already playing changes nothing.
+    void PlayMusic(const std::string& track, float crossFadeSeconds);
+    // Fades the music out and stops it.
+    void StopMusic(float fadeSeconds = 0.5f);
+    // Music level 0..1 (the music switch uses 0 and 1); the track keeps running at 0.
+    void SetMusicVolume(float volume);
+    float MusicVolume() const { return musicVolume_; }
+    // The track being faded in or playing ("" when none).
+    std::string CurrentMusic() const;
+    // The cross-fade level (0..1) of a track right now, before music and master volume; 0 when it
+    // is not playing. Moves over the cross-fade time, equal-power shaped.
+    float MusicLevel(const std::string& track) const;
+
+    // Starts (or resumes) a looping ambience; another one playing is replaced.
+    void PlayAmbience(const std::string& name);
+    // Fades the ambience out and pauses it where it is; PlayAmbience of the same name resumes it.
+    void PauseAmbience();
+    // Fades the ambience out and stops it.
+    void StopAmbience();
+    // Whether an ambience is playing (not paused, pausing or stopped).
+    bool IsAmbiencePlaying() const;
+    // The ambience's current fade level (0..1).
+    float AmbienceLevel() const;
+    // Name of the ambience playing or paused ("" when none).
+    const std::string& CurrentAmbience() const { return ambience_.name; }
+
+    // Overall level 0..1 for everything.
+    void SetMasterVolume(float volume);
+    float MasterVolume() const { return masterVolume_; }
+
+    // Whether a sound device is in use.
+    bool HasDevice() const { return out_ != nullptr; }
+    // Whether a sound of that name was rendered.
+    bool Has(SoundSet set, const std::string& name) const;
+    // Names of every rendered sound of a kind, sorted.
+    std::vector<std::string> Names(SoundSet set) const;
+    // The rendered sound (interleaved 16-bit stereo at 44.1 kHz), or nullptr.
+    const std::vector<int16_t>* Pcm(SoundSet set, const std::string& name) const;
+    // How long the last Init took to render everything, in milliseconds.
+    double RenderMilliseconds() const { return renderMs_; }
+
+    // The recent requests, oldest first (at most kHistoryLimit).
+    const std::vector<AudioRequest>& History() const { return history_; }
+    void ClearHistory() { history_.clear(); }
+    static constexpr size_t kHistoryLimit = 256;
+
+    // A PlaySfx volume at or below this plays the chunk as rendered, scaled; above it, a boosted
+    // and soft-limited copy is used.
+    static constexpr float kSfxHeadroom = 1.5f;
+    // The ambience fades in and out over this many seconds.
+    static constexpr float kAmbienceFade = 0.6f;
+
+  private:
+    struct Sound {
+        std::vector<int16_t> pcm;
+        int chunk = -1;
+    };
+    struct MusicSlot {
+        std::string track;
+        float level = 0.0f;   // linear fade position
+        float target = 0.0f;  // 0 or 1
+        float rate = 0.0f;    // level change per second
+        bool active = false;
+    };
+    struct AmbienceState {
+        std::string name;
+        float level = 0.0f;
+        float target = 0.0f;
+        enum class After { Nothing, Pause, Stop } after = After::Nothing;
+        bool paused = false;   // the device channel is paused
+        bool running = false;  // the channel holds the loop (playing or paused)
+    };
+
+    void Record(AudioRequest request);
+    std::map<std::string, Sound>& SetOf(SoundSet set);
+    const std::map<std::string, Sound>& SetOf(SoundSet set) const;
+    void LoadFolder(SoundSet set, const std::string& folder);
+    int VariantChunk(const std::string& name, const Sound& base, float pitch, float boost);
+    void ApplyMusicVolumes();
+    void ApplyAmbienceVolume();
+    void StartAmbienceLoop();
+
+    std::map<std::string, Sound> sfx_, music_, ambiences_;
+    std::map<std::string, Sound> variants_;
+    MusicSlot slots_[2];
+    int current_ = -1;  // slot of the current track, -1 when none
+    AmbienceState ambience_;
+    float musicVolume_ = 1.0f;
+    float masterVolume_ = 1.0f;
+    std::vector<AudioRequest> history_;
+    std::unique_ptr<MixerOutput> out_;
+    double renderMs_ = 0.0;
+};
+
+}  // namespace gp
