@@ -1,6 +1,7 @@
 """Write the sprite lists (INDEX.md) with sizes and pivots read from the files themselves."""
 import re, os, glob
-ROOT = "/work/main/content/sprites"
+import os
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "sprites")
 
 def vb(name):
     s = open(os.path.join(ROOT, name + ".svg")).read()

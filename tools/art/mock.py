@@ -2,7 +2,8 @@
 A line 'C sprite cx by w' places by bottom-centre (world props)."""
 import sys, subprocess, re, os, tempfile
 out, W, H, bgc = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), sys.argv[4]
-R = "/work/main/content/sprites/"
+import os
+R = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "sprites") + "/"
 tmp = tempfile.mkdtemp()
 cmd = ["convert", "-size", f"{W}x{H}", f"xc:{bgc}"]
 for i, line in enumerate(sys.stdin):
