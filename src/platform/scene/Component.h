@@ -2,12 +2,16 @@
 // The base of every behaviour attached to a scene object. The world calls the lifecycle hooks:
 //   Awake      once, right after the component's object (and the whole scene or template it came
 //              with) is created and its authored fields are loaded and references resolved;
+//              every Awake of a batch runs before any OnEnable of it. The components of an
+//              inactive object wake when the object is first active in the hierarchy;
 //   OnEnable   whenever the component becomes active and enabled (also right after Awake);
 //   Start      once, before the component's first Update, after every Awake of its scene;
 //   Update     every frame while active and enabled (dt = scaled seconds);
 //   LateUpdate every frame after every Update;
 //   OnDisable  whenever it stops being active and enabled (also before OnDestroy);
-//   OnDestroy  once, at the end of the frame in which its object was destroyed.
+//   OnDestroy  once, at the end of the frame in which its object was destroyed (only if it
+//              was woken). A destroyed subtree gets all its OnDisables, then all its OnDestroys,
+//              children before their parent.
 #include <memory>
 #include <string>
 
@@ -44,6 +48,11 @@ public:
     void SetEnabled(bool value);
     // True when enabled and its object is active in the hierarchy.
     bool IsActiveAndEnabled() const;
+    // True once World::Destroy was called on it or its object (it is released at frame end).
+    bool destroyed() const { return destroyed_; }
+    // Whether Awake and Start have run (the world's bookkeeping, readable for tests and tools).
+    bool awoken() const { return awoken_; }
+    bool started() const { return started_; }
 
     template <class T>
     T* GetComponent() const;

@@ -33,5 +33,7 @@ private:
 
 // Registers every component the platform layer itself provides (sprites, texts, buttons, ...).
 void RegisterPlatformComponents();
+// Registers the engine core's own components (Animator). The app calls both registrations.
+void RegisterCoreComponents();
 
 }  // namespace gp

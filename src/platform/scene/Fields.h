@@ -31,6 +31,7 @@ namespace gp {
 
 class SceneObject;
 class Component;
+class World;
 
 // Names of an enum's values, in value order starting at 0. Specialise for each authored enum:
 //   template <> struct gp::EnumNames<game::DecType> {
@@ -58,6 +59,10 @@ struct FieldContext {
     std::vector<std::function<void()>>* pendingRefs = nullptr;
     // Tells whether an asset exists (the checker and the run-time loader both set it).
     std::function<bool(AssetKind, const std::string&)> assetExists;
+    // The world the paths resolve in (set by the loader; falls back to object->world()).
+    World* world = nullptr;
+    // Prefix of the field names of a nested record being loaded ("stages[2].").
+    std::string fieldPrefix;
 
     void Error(const std::string& field, const std::string& message) const;
     // Resolves a path from `object` as described above; nullptr when nothing matches.
@@ -152,7 +157,8 @@ void Fields::LoadValue(const nlohmann::json& j, T& value, const std::string& fie
             for (size_t i = 0; i < names.size(); ++i)
                 if (j.get<std::string>() == names[i]) { value = static_cast<T>(i); return; }
             bad("an enum value name");
-        } else if (j.is_number_integer()) {
+        } else if (j.is_number_integer() && j.get<long long>() >= 0 &&
+                   j.get<long long>() < static_cast<long long>(names.size())) {
             value = static_cast<T>(j.get<int>());
         } else {
             bad("an enum value name");
@@ -166,8 +172,9 @@ void Fields::LoadValue(const nlohmann::json& j, T& value, const std::string& fie
             value = {j[0].get<float>(), j[1].get<float>()};
         else bad("[x, y]");
     } else if constexpr (std::is_same_v<T, Color>) {
-        if (j.is_string()) value = Color::FromHex(j.get<std::string>().c_str());
-        else if (j.is_array() && (j.size() == 3 || j.size() == 4))
+        if (j.is_string() && Color::IsHex(j.get<std::string>().c_str())) value = Color::FromHex(j.get<std::string>().c_str());
+        else if (j.is_array() && (j.size() == 3 || j.size() == 4) && j[0].is_number() && j[1].is_number() &&
+                 j[2].is_number() && (j.size() == 3 || j[3].is_number()))
             value = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.f};
         else bad("\"#rrggbb\" or [r, g, b, a]");
     } else if constexpr (fields_detail::IsVector<T>::value) {
@@ -201,7 +208,14 @@ void Fields::LoadValue(const nlohmann::json& j, T& value, const std::string& fie
         if (!j.is_object()) { bad("an object"); return; }
         nlohmann::json copy = j;
         Fields sub(Mode::Load, copy, ctx_);
-        value.Describe(sub);
+        if (ctx_) {
+            std::string saved = ctx_->fieldPrefix;
+            ctx_->fieldPrefix = saved + field + ".";
+            value.Describe(sub);
+            ctx_->fieldPrefix = saved;
+        } else {
+            value.Describe(sub);
+        }
     } else {
         static_assert(sizeof(T) == 0, "this field type cannot be authored");
     }

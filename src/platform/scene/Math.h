@@ -25,6 +25,8 @@ struct Color {
     constexpr bool operator==(const Color&) const = default;
     // Parses "#rrggbb" or "#rrggbbaa"; returns white for anything else.
     static Color FromHex(const char* hex);
+    // Whether the text is a colour FromHex understands.
+    static bool IsHex(const char* hex);
 };
 
 struct Rect {

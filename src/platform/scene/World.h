@@ -8,7 +8,8 @@
 // Frame order (Tick):
 //   1. Start for components that have not started yet (every Awake of their batch ran before)
 //   2. Update of every active and enabled component, in tree order (persistent root first)
-//   3. tweens and delayed calls (the services registered with AddFrameHook), animation
+//   3. tweens and delayed calls (the services registered with AddFrameHook); animators advance
+//      in their own Update (step 2)
 //   4. LateUpdate
 //   5. pending destroys (OnDisable, OnDestroy, release), then a pending scene load
 #include <functional>
@@ -26,6 +27,8 @@
 
 namespace gp {
 
+class Tweens;
+
 class World {
 public:
     explicit World(std::string contentDir);
@@ -36,6 +39,8 @@ public:
     const std::string& contentDir() const { return contentDir_; }
     Clock& clock() { return clock_; }
     Random& random() { return GameRandom(); }
+    // The tween and delayed-call service of this world (gp::Tweens::Get() reaches the same one).
+    Tweens& tweens();
 
     SceneObject* persistentRoot() const { return persistentRoot_.get(); }
     SceneObject* sceneRoot() const { return sceneRoot_.get(); }
@@ -56,8 +61,9 @@ public:
     void Destroy(Component* c);
     // Moves an object of the current scene under the persistent root.
     void DontDestroyOnLoad(SceneObject* obj);
-    // Finds by path: "/" or no prefix = from the scene root, "~/" = from the persistent root;
-    // a name without a slash also searches the persistent root's top level.
+    // Finds by path: "/" = from the scene root, "~/" = from the persistent root; a path with
+    // neither is looked up in the scene first, then under the persistent root. Destroyed
+    // objects are never found.
     SceneObject* Find(const std::string& path) const;
     // Every active object whose component of type T exists, scene then persistent.
     template <class T>
@@ -66,7 +72,9 @@ public:
     // --- scenes
     // Loads the scene at the end of this frame (or at once when called outside a frame).
     void LoadScene(const std::string& name);
-    // Loads the scene now (used at start-up and by tests).
+    // Loads the scene now (used at start-up and by tests). Called during a frame it is deferred
+    // like LoadScene. False when the scene file is missing or unreadable: the current scene
+    // then stays as it is.
     bool LoadSceneNow(const std::string& name);
     // Hooks called right after a scene is loaded (its objects created and awoken).
     void AddSceneLoadedHook(std::function<void(const std::string&)> hook);
@@ -89,6 +97,9 @@ public:
     // Called by SceneObject when activity changes, to deliver OnEnable/OnDisable.
     void NotifyActiveChanged(SceneObject* obj);
     void NotifyComponentEnabledChanged(Component* c);
+    // Called by SceneObject::AddComponent: wakes the component unless it is part of a batch
+    // being built (the batch wakes all its components together) or its object is inactive.
+    void NotifyComponentAdded(Component* c);
 
 private:
     struct Impl;
