@@ -81,6 +81,13 @@ bool ByteReader::Float(float& value) {
 }
 
 bool ByteReader::String(std::string& text) {
+    std::string_view view;
+    if (!StringView(view)) return false;
+    text.assign(view);
+    return true;
+}
+
+bool ByteReader::StringView(std::string_view& text) {
     std::uint32_t length = 0;
     for (int shift = 0;; shift += 7) {
         std::uint8_t b = 0;
@@ -93,7 +100,7 @@ bool ByteReader::String(std::string& text) {
     auto begin = reinterpret_cast<const char*>(bytes_.data() + pos_);
     std::string_view view(begin, length);
     if (!IsValidUtf8(view)) return Fail("a string is not valid UTF-8");
-    text.assign(view);
+    text = view;
     pos_ += length;
     return true;
 }
@@ -172,8 +179,9 @@ bool ByteReader::IsValidUtf8(std::string_view text) {
     std::size_t n = text.size();
     for (std::size_t i = 0; i < n;) {
         unsigned char c = s[i];
-        if (c < 0x80) {
+        if (c < 0x80) {  // plain ASCII, by far the most common
             ++i;
+            while (i < n && s[i] < 0x80) ++i;
             continue;
         }
         std::size_t extra = 0;

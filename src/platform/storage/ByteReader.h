@@ -12,7 +12,7 @@
 namespace gp {
 
 class ByteReader {
-public:
+  public:
     explicit ByteReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
 
     // The presence byte: true when a value follows, false for none. Anything but 0 or 1 fails.
@@ -24,13 +24,15 @@ public:
     bool Bool(bool& value);
     // A 7-bit-length-prefixed string; the bytes must be valid UTF-8.
     bool String(std::string& text);
+    // The same, as a view into the data (valid while the data lives); saves a copy for names.
+    bool StringView(std::string_view& text);
     // A list or map entry count: never negative, never more than the bytes left (every entry
     // takes at least its presence byte).
     bool Count(std::int32_t& count);
     // The start of a record: its field count, checked like a list count.
     bool RecordBegin(std::int32_t& fieldCount) { return Count(fieldCount); }
     // The name before a field's value.
-    bool FieldName(std::string& name) { return String(name); }
+    bool FieldName(std::string_view& name) { return StringView(name); }
     // The end of a record: its property count, then each property skipped through its stream
     // position (the game's records have none, but a reader must not trip over them).
     bool RecordEnd();
@@ -51,7 +53,7 @@ public:
     // True when the text is well-formed UTF-8 (no overlong forms, no surrogates).
     static bool IsValidUtf8(std::string_view text);
 
-private:
+  private:
     bool Byte(std::uint8_t& value);
     bool Expect(std::uint8_t marker, std::string_view what);
     // Reads an 8-byte stream position and checks it lies ahead of here and before `limit`.

@@ -10,7 +10,7 @@
 namespace gp {
 
 class ByteWriter {
-public:
+  public:
     // Marker bytes of the 2D vector and of a named property inside it.
     static constexpr std::uint8_t kVectorBegin = 0x66;
     static constexpr std::uint8_t kVectorEnd = 0x67;
@@ -47,7 +47,7 @@ public:
     std::size_t Size() const { return buffer_.size(); }
     void Reserve(std::size_t bytes) { buffer_.reserve(bytes); }
 
-private:
+  private:
     // Writes one float property of a vector with its own closing position.
     void FloatProperty(std::string_view name, float value);
     // Writes an 8-byte position placeholder and returns where it sits.
