@@ -350,6 +350,7 @@ std::string ContentError::ToString() const {
 }
 
 bool Database::Load(const std::string& dbFolder) {
+    loaded_ = true;
     errors_.clear();
     items.clear();
     people.clear();
@@ -455,6 +456,11 @@ std::string Database::MessageText(const std::string& key, const std::string& lan
         return key;
     }
     return PickLanguage(*text, lang);
+}
+
+void Database::Awake() {
+    if (loaded_) return;
+    Load(gp::Paths::Join(gp::Paths::ContentDir(), "db"));
 }
 
 }  // namespace game

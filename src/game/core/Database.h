@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/core/ContentRecords.h"
+#include "platform/scene/Component.h"
 #include "platform/storage/OrderedMap.h"
 
 namespace game {
@@ -21,8 +22,13 @@ struct ContentError {
     std::string ToString() const;
 };
 
-class Database {
+// A component of the persistent "GameManager" object; when created it reads content/db.
+class Database : public gp::Component {
+    GP_COMPONENT(Database)
   public:
+    // Reads content/db from the content folder unless Load already ran.
+    void Awake() override;
+
     // Days an egg incubates before it hatches (it hatches once its count exceeds this).
     int dayChick = 0;
     // Day of growth at which a chick becomes a laying chicken.
@@ -53,6 +59,7 @@ class Database {
 
   private:
     std::vector<ContentError> errors_;
+    bool loaded_ = false;
 };
 
 }  // namespace game

@@ -83,7 +83,10 @@ std::optional<SaveCipherSettings> SaveCipherSettings::FromSettingsFile(const std
 
 // ---- Creation ----
 
-SaveManager::SaveManager(Services services) : services_(std::move(services)) {
+SaveManager::SaveManager(Services services) { Configure(std::move(services)); }
+
+void SaveManager::Configure(Services services) {
+    services_ = std::move(services);
     Ins = this;
     if (!services_.prefs) {
         // A store is always needed; fall back to one in memory rather than crash.

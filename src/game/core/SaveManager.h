@@ -9,8 +9,8 @@
 // cannot be read is never taken for "no save": it is kept aside under a dated name, the backup
 // is tried, and only when nothing can be read is a new game built.
 //
-// It becomes a scene component once the engine is wired; until then everything it needs from
-// outside is handed in through Services.
+// It is a component of the persistent "SaveManager" object; what it needs from the rest of the
+// program is handed in through Services (Configure), so tests can build one on its own.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "game/core/SaveData.h"
+#include "platform/scene/Component.h"
 #include "platform/storage/Cipher.h"
 
 namespace gp {
@@ -55,7 +56,8 @@ struct SaveCipherSettings {
                                                       std::string* error = nullptr);
 };
 
-class SaveManager {
+class SaveManager : public gp::Component {
+    GP_COMPONENT(SaveManager)
   public:
     // Schedules a call after some seconds of real time (unaffected by the game's time scale).
     using RealTimeScheduler = std::function<void(float seconds, std::function<void()> call)>;
@@ -80,7 +82,12 @@ class SaveManager {
     // "At creation": sets Ins, reads the language and the sound switches from the preferences
     // (language from the system when none is stored) and stores "rate" = 0 when absent.
     explicit SaveManager(Services services);
-    ~SaveManager();
+    // The component form: nothing happens until Configure, which the app calls right after
+    // adding the component, before any other component starts.
+    SaveManager() = default;
+    ~SaveManager() override;
+    // "At creation" with these services (see the constructor above).
+    void Configure(Services services);
     SaveManager(const SaveManager&) = delete;
     SaveManager& operator=(const SaveManager&) = delete;
 
