@@ -62,7 +62,7 @@ const std::map<std::string, AudioManager::Sound>& AudioManager::SetOf(SoundSet s
     return set == SoundSet::Music ? music_ : set == SoundSet::Ambience ? ambiences_ : sfx_;
 }
 
-void AudioManager::LoadFolder(SoundSet set, const std::string& folder) {
+void AudioManager::LoadFolder(SoundSet set, const std::string& folder, bool render) {
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) return;
     std::vector<fs::path> files;
@@ -78,9 +78,15 @@ void AudioManager::LoadFolder(SoundSet set, const std::string& folder) {
             if (!in) throw std::runtime_error("cannot be read");
             const nlohmann::json recipe = nlohmann::json::parse(in);
             Sound s;
-            s.pcm = set == SoundSet::Sfx ? Synth(recipe, name).RenderEffect().ToPcm16()
-                                         : MusicComposer(recipe, name).Render().ToPcm16();
-            if (s.pcm.empty()) throw std::runtime_error("renders to nothing");
+            if (render) {
+                s.pcm = set == SoundSet::Sfx ? Synth(recipe, name).RenderEffect().ToPcm16()
+                                             : MusicComposer(recipe, name).Render().ToPcm16();
+                if (s.pcm.empty()) throw std::runtime_error("renders to nothing");
+            } else if (set == SoundSet::Sfx) {
+                Synth check(recipe, name);  // reading the recipe is what checks it
+            } else {
+                MusicComposer check(recipe, name);
+            }
             sounds[name] = std::move(s);
         } catch (const std::exception& e) {
             // A broken recipe costs only that one sound; the game goes on.
@@ -96,7 +102,7 @@ bool AudioManager::Init(bool withDevice, const std::string& contentDir) {
     std::error_code ec;
     if (!fs::is_directory(root, ec)) Log::Warn("audio: no sound recipes under " + root);
     for (SoundSet set : {SoundSet::Sfx, SoundSet::Music, SoundSet::Ambience})
-        LoadFolder(set, (fs::path(root) / SetFolder(set)).string());
+        LoadFolder(set, (fs::path(root) / SetFolder(set)).string(), withDevice || renderWithoutDevice_);
     renderMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     Log::Info("audio: rendered " + std::to_string(sfx_.size()) + " effects, " +
               std::to_string(music_.size()) + " music tracks and " + std::to_string(ambiences_.size()) +

@@ -48,6 +48,9 @@ class AudioManager {
     // Renders every recipe under contentDir/audio and, when withDevice is true, opens the sound
     // device (SDL2_mixer). Returns whether a device is in use. Calling it again starts afresh.
     bool Init(bool withDevice, const std::string& contentDir);
+    // Without a device the sounds are still read and checked, but rendering them can be skipped
+    // (the headless game and its scripts never hear them and start much faster). On by default.
+    void SetRenderWithoutDevice(bool render) { renderWithoutDevice_ = render; }
     // Stops everything, closes the device and forgets the sounds and the history.
     void Shutdown();
     // Advances fades by real seconds; call once a frame.
@@ -133,7 +136,7 @@ class AudioManager {
     void Record(AudioRequest request);
     std::map<std::string, Sound>& SetOf(SoundSet set);
     const std::map<std::string, Sound>& SetOf(SoundSet set) const;
-    void LoadFolder(SoundSet set, const std::string& folder);
+    void LoadFolder(SoundSet set, const std::string& folder, bool render);
     int VariantChunk(const std::string& name, const Sound& base, float pitch, float boost);
     void ApplyMusicVolumes();
     void ApplyAmbienceVolume();
@@ -148,6 +151,7 @@ class AudioManager {
     float masterVolume_ = 1.0f;
     std::vector<AudioRequest> history_;
     std::unique_ptr<MixerOutput> out_;
+    bool renderWithoutDevice_ = true;
     double renderMs_ = 0.0;
 };
 

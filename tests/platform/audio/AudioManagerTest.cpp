@@ -197,6 +197,24 @@ TEST(AudioManagerLoading, ABrokenRecipeCostsOnlyItself) {
     EXPECT_EQ(skipped, 2);
 }
 
+// The headless game skips rendering; the recipes are still read, so a broken one is still found.
+TEST(AudioManagerLoading, WithoutRenderingRecipesAreStillCheckedAndRequestsRecorded) {
+    gp::Log::SetQuiet(true);
+    gp::Log::StartCapture();
+    gp::AudioManager audio;
+    audio.SetRenderWithoutDevice(false);
+    audio.Init(false, audiotest::FixtureDir() + "/broken");
+    const auto lines = gp::Log::StopCapture();
+    EXPECT_EQ(audio.Names(gp::SoundSet::Sfx), std::vector<std::string>{"ok"});
+    int skipped = 0;
+    for (const auto& line : lines) skipped += line.find("skipped") != std::string::npos;
+    EXPECT_EQ(skipped, 2);
+    audio.PlaySfx("ok", 0.5f);
+    ASSERT_FALSE(audio.History().empty());
+    EXPECT_EQ(audio.History().back().name, "ok");
+    gp::Log::SetQuiet(false);
+}
+
 TEST(AudioManagerLoading, AMissingContentFolderLeavesTheGameSilentNotBroken) {
     gp::Log::SetQuiet(true);
     gp::AudioManager audio;
