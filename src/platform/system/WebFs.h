@@ -7,4 +7,9 @@ namespace gp {
 // while one is under way are merged into one more. Does nothing outside the browser build.
 void WebSyncFiles();
 
+// Shows one named status value to the page as window.gpGame[key] (for example the scene that
+// is running), which the page's own scripts and the browser test read. Does nothing outside
+// the browser build.
+void WebPublish(const char* key, const char* value);
+
 }  // namespace gp

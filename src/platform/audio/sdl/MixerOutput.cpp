@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "platform/audio/StereoBuffer.h"

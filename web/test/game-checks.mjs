@@ -1,0 +1,118 @@
+// The game's browser checks: the page starts the game, then the steps of first-scene.steps are
+// replayed as a player would (real touches at the points the desktop runner found) and every
+// shot is compared with the desktop build's picture of the same moment. Last, the data folder
+// must survive a reload. Used by first-scene.mjs for greenpatch.html.
+import { readFileSync } from 'node:fs';
+import { expect, grab } from './browser.mjs';
+import { colourCount, decodePng, differingShare } from './png.mjs';
+
+// Share of pixels allowed to differ (by more than 40 on a channel) between the browser's and
+// the desktop's picture of the same moment: edges, filtering and small animations differ
+// between WebGL and the software renderer; another scene or a missing layer differs far more.
+const MAX_DIFFERENT = 0.1;
+
+// Takes screenshots until two in a row differ in less than 1% of their pixels (fades and
+// tweens have settled); returns the last one.
+async function settled(page, name, shots, timeout = 15000) {
+  const t0 = Date.now();
+  let prev = await grab(page, name, null);
+  for (;;) {
+    await page.waitForTimeout(300);
+    const now = await grab(page, name, shots);
+    if (differingShare(prev, now) < 0.01) return now;
+    if (Date.now() - t0 > timeout) throw new Error(`${name}: the picture kept changing for ${timeout} ms`);
+    prev = now;
+  }
+}
+
+// The scene the game publishes to the page (gp::WebPublish("scene", ...)), or null.
+function publishedScene(page) {
+  return page.evaluate(() => (window.gpGame && window.gpGame.scene) || null);
+}
+
+// The checks, in order. ctx: { page, shots, timing, loadAndWaitFirstFrame, referenceFile, logs }.
+export function gameChecks(ctx) {
+  const { page, shots, loadAndWaitFirstFrame, referenceFile, logs } = ctx;
+  const steps = JSON.parse(readFileSync(referenceFile, 'utf8'));
+  const checks = [
+    {
+      name: 'game page loads, hides the loading bar and draws its first frame',
+      critical: true,
+      run: async () => {
+        await loadAndWaitFirstFrame(() => window.gpDraw && window.gpDraw.calls > 0 && window.gpWeb.runtimeReadyMs !== null);
+      },
+    },
+  ];
+
+  // One check per shot, playing the waits and taps before it.
+  let pending = [];
+  for (const step of steps) {
+    if (step.kind !== 'shot') {
+      pending.push(step);
+      continue;
+    }
+    const before = pending;
+    pending = [];
+    const taps = before.filter((s) => s.kind === 'tap').map((s) => s.path);
+    const label = taps.length ? `after tapping ${taps.join(', ')}: ` : '';
+    checks.push({
+      name: `${label}"${step.name}" shows scene ${step.scene} as the desktop build draws it`,
+      critical: true,
+      run: async () => {
+        for (const s of before) {
+          if (s.kind === 'wait') await page.waitForTimeout(s.seconds * 1000);
+          else await page.touchscreen.tap(s.x, s.y);
+        }
+        const img = await settled(page, step.name, shots);
+        const ref = decodePng(readFileSync(step.png));
+        expect(img.width === ref.width && img.height === ref.height,
+               `browser picture ${img.width}x${img.height}, desktop ${ref.width}x${ref.height}`);
+        const colours = colourCount(img);
+        expect(colours >= 12, `only ${colours} colours on screen: nothing drawn`);
+        const share = differingShare(img, ref, 40);
+        expect(share <= MAX_DIFFERENT,
+               `${(share * 100).toFixed(1)}% of the picture differs from the desktop's (allowed ${MAX_DIFFERENT * 100}%)`);
+        const scene = await publishedScene(page);
+        if (scene !== null) expect(scene === step.scene, `the page says scene ${scene}, want ${step.scene}`);
+      },
+    });
+  }
+
+  checks.push({
+    name: 'going to the background saves, and a reload finds the game in browser storage',
+    run: async () => {
+      const syncsBefore = await page.evaluate(() => window.gpWeb.syncs);
+      logs.length = 0;
+      // The tab being hidden is the web's "app goes to the background".
+      await page.evaluate(() => {
+        Object.defineProperty(document, 'hidden', { value: true, configurable: true });
+        Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
+        document.dispatchEvent(new Event('visibilitychange'));
+      });
+      try {
+        await page.waitForFunction((n) => window.gpWeb.syncs > n && !window.Module.gpSyncPending() &&
+                                          window.Module.gpDataFiles().some((f) => f.endsWith('/ref.dat')),
+                                   syncsBefore, { timeout: 10000 });
+      } catch {
+        const st = await page.evaluate(() => ({ syncs: window.gpWeb.syncs, files: window.Module.gpDataFiles() }));
+        throw new Error(`nothing reached browser storage after the page was hidden (syncs ${st.syncs}, files ${st.files.join(', ')}; ` +
+                        `game said: ${logs.filter((l) => /background|pause/i.test(l)).slice(-3).join(' | ') || 'nothing'})`);
+      }
+      const files = await page.evaluate(() => window.Module.gpDataFiles());
+      expect(files.some((f) => f.endsWith('/ref.dat')), `no ref.dat in the data folder (${files.join(', ')})`);
+      logs.length = 0;
+      await page.reload({ waitUntil: 'load' });
+      await page.waitForFunction(() => window.gpDraw && window.gpDraw.calls > 0, null, { timeout: 60000 });
+      await page.waitForFunction(() => window.Module.gpDataFiles().some((f) => f.endsWith('/ref.dat')), null, { timeout: 10000 });
+      // The save manager logs the record it loaded ("Save data = {...}"), or "new data!!" when it
+      // had to build a new game.
+      const t0 = Date.now();
+      while (!logs.some((l) => /^Save data = |new data!!/.test(l)) && Date.now() - t0 < 15000) await page.waitForTimeout(100);
+      const loaded = logs.find((l) => /^Save data = /.test(l));
+      expect(loaded, 'the game logged no load after the reload');
+      expect(!/^Save data = null/.test(loaded) && !logs.some((l) => /new data!!/.test(l)),
+             'after the reload the game built a new game instead of loading ref.dat');
+    },
+  });
+  return checks;
+}
