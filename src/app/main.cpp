@@ -1,2 +1,26 @@
-// Entry point of the game: parses the command line and hands over to the application runner.
-int main(int argc, char** argv) { return 0; }
+// Entry point of the game: reads the command line and hands over to the application.
+#include <iostream>
+
+#include "app/Application.h"
+#include "app/CommandLine.h"
+#include "app/GreenpatchGame.h"
+
+int main(int argc, char** argv) {
+    std::string error;
+    gp::AppOptions options = gp::CommandLine::Parse(argc, argv, error);
+    if (!error.empty()) {
+        std::cerr << "greenpatch: " << error << "\n" << gp::CommandLine::Usage();
+        return 2;
+    }
+    if (options.help) {
+        std::cout << gp::CommandLine::Usage();
+        return 0;
+    }
+    if (options.version) {
+        std::cout << "greenpatch " << GP_VERSION << "\n";
+        return 0;
+    }
+    gp::GreenpatchGame hooks;
+    gp::Application app(options, &hooks);
+    return app.Run();
+}

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the game twice (Release, and with AddressSanitizer and
+# UndefinedBehaviorSanitizer), runs the unit tests of both, the content check and the
+# end-to-end scripts of tests/e2e. Exits non-zero when anything fails.
+set -euo pipefail
+cd "$(dirname "$0")"
+source tools/deps.sh
+install_missing "${GP_RUNTIME_PACKAGES[@]}" "${GP_TEST_PACKAGES[@]}"
+export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-dummy}" SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
+jobs=$(nproc)
+start=$(date +%s)
+
+echo "== Release build"
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake --build build/release --parallel "$jobs"
+echo "== Sanitizer build (AddressSanitizer + UndefinedBehaviorSanitizer)"
+cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGP_SANITIZE=ON -DGP_BUILD_BENCH=OFF
+cmake --build build/sanitize --parallel "$jobs"
+
+echo "== Unit tests (Release)"
+ctest --test-dir build/release --parallel "$jobs" --output-on-failure
+echo "== Unit tests (sanitizers)"
+ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
+    ctest --test-dir build/sanitize --parallel "$jobs" --output-on-failure
+
+echo "== Content check"
+build/release/greenpatch --check-content
+
+echo "== End-to-end scripts (tests/e2e)"
+e2e_failed=0
+for script in tests/e2e/*.txt; do
+    [ -e "$script" ] || continue
+    name=$(basename "$script" .txt)
+    data=$(mktemp -d)
+    out="build/release/e2e-$name.out"
+    # NAME.args holds extra options for a script (the scene it starts in, say).
+    args=$(cat "tests/e2e/$name.args" 2>/dev/null || true)
+    # shellcheck disable=SC2086
+    if ! build/release/greenpatch --headless $args --data-dir "$data" --script "$script" > "$out"; then
+        echo "FAIL $name: exit code non-zero"; cat "$out"; e2e_failed=1
+    elif [ -f "tests/e2e/$name.expected" ] && ! diff -u "tests/e2e/$name.expected" "$out"; then
+        echo "FAIL $name: output differs from tests/e2e/$name.expected"; e2e_failed=1
+    else
+        echo "ok   $name"
+    fi
+    rm -rf "$data"
+done
+[ "$e2e_failed" -eq 0 ]
+
+# ---- hook: fuzz smoke (the lead wires this step; tools/run-fuzz.sh builds and runs the fuzzers)
+# tools/run-fuzz.sh build/fuzz 20
+
+# ---- hook: web build and browser test (the lead wires this step; see tools/web/README.md)
+# tools/web/test.sh
+
+echo "== all tests passed in $(( $(date +%s) - start )) s"

@@ -1,0 +1,243 @@
+#include "app/Application.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <fstream>
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+#include "app/Automation.h"
+#include "app/ContentChecker.h"
+#include "platform/audio/AudioManager.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "platform/input/EventSystem.h"
+#include "platform/input/Input.h"
+#include "platform/render/FontLibrary.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/render/Screen.h"
+#include "platform/render/SortingLayers.h"
+#include "platform/render/SpriteCache.h"
+#include "platform/render/TextRenderer.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/World.h"
+#include "platform/sdl/SdlPlatform.h"
+#include "platform/storage/Paths.h"
+#include "platform/storage/Preferences.h"
+#include "platform/system/Device.h"
+#include "platform/system/Lifecycle.h"
+#include "platform/system/Log.h"
+#include "platform/system/WebGet.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
+namespace gp {
+
+namespace {
+Application* gCurrent = nullptr;
+}
+
+Application::Application(AppOptions options, GameHooks* hooks)
+    : options_(std::move(options)), hooks_(hooks ? hooks : &defaultHooks_) {}
+
+Application::~Application() {
+    Shutdown();
+}
+
+Application* Application::Current() {
+    return gCurrent;
+}
+
+void Application::ReadSettings() {
+    std::ifstream in(contentDir_ + "/settings.json", std::ios::binary);
+    if (!in) return;
+    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    if (j.is_discarded() || !j.is_object() || !j.contains("app") || !j["app"].is_object()) return;
+    const auto& a = j["app"];
+    if (a.contains("firstScene") && a["firstScene"].is_string()) firstScene_ = a["firstScene"];
+    if (a.contains("title") && a["title"].is_string()) title_ = a["title"];
+    if (a.contains("width") && a["width"].is_number_integer()) width_ = a["width"];
+    if (a.contains("height") && a["height"].is_number_integer()) height_ = a["height"];
+}
+
+bool Application::Init(std::string& error) {
+    if (!options_.contentDir.empty()) Paths::SetContentDir(options_.contentDir);
+    contentDir_ = Paths::ContentDir();
+    if (!options_.dataDir.empty()) Paths::SetDataDir(options_.dataDir);
+    Log::SetFile(Paths::Join(Paths::DataDir(), "greenpatch.log"));
+    ReadSettings();
+    if (options_.width > 0) {
+        width_ = options_.width;
+        height_ = options_.height;
+    }
+    if (options_.headless || !options_.script.empty()) fixedStep_ = true;
+
+    if (SDL_Init(0) != 0) {
+        error = std::string("cannot start SDL: ") + SDL_GetError();
+        return false;
+    }
+    IMG_Init(IMG_INIT_PNG);
+    if (TTF_Init() != 0) {
+        error = std::string("cannot start the font library: ") + TTF_GetError();
+        return false;
+    }
+    Input::Get().Reset();
+    if (options_.headless)
+        platform_ = std::make_unique<HeadlessPlatform>();
+    else
+        platform_ = std::make_unique<SdlPlatform>();
+    PlatformConfig config;
+    config.width = width_;
+    config.height = height_;
+    config.title = title_;
+    if (!platform_->Init(config, error)) {
+        if (!options_.headless) error += " (try --headless)";
+        return false;
+    }
+    Device::Install(platform_.get());
+
+    SortingLayers::Load(contentDir_);
+    sprites_ = std::make_unique<SpriteCache>(platform_->renderer(), contentDir_);
+    fonts_ = std::make_unique<FontLibrary>(contentDir_);
+    texts_ = std::make_unique<TextRenderer>(platform_->renderer(), *fonts_);
+    renderer_ = std::make_unique<SceneRenderer>(platform_->renderer(), *sprites_, *texts_);
+
+    RegisterPlatformComponents();
+    RegisterCoreComponents();
+    hooks_->RegisterComponents();
+
+    prefs_ = std::make_unique<Preferences>(Preferences::DefaultPath());
+    world_ = std::make_unique<World>(contentDir_);
+    gCurrent = this;
+    if (options_.audio) {
+        // Headless runs hear nothing: the recipes are checked but not rendered.
+        AudioManager::Get().SetRenderWithoutDevice(!platform_->headless());
+        AudioManager::Get().Init(!platform_->headless(), contentDir_);
+    }
+
+    // The event system updates before every other component: taps are handled inside the
+    // frame, where scene loads and destruction are deferred safely.
+    SceneObject* events = world_->CreateObject("EventSystem", world_->persistentRoot());
+    events->AddComponent<EventSystem>();
+
+    hooks_->OnStart(*this);
+    std::string scene = options_.scene.empty() ? hooks_->FirstScene(firstScene_) : options_.scene;
+    if (!world_->LoadSceneNow(scene)) {
+        error = "the first scene \"" + scene + "\" could not be loaded (" + contentDir_ + "/scenes/" + scene +
+                ".json)";
+        return false;
+    }
+    started_ = true;
+    return true;
+}
+
+void Application::SetBackground(bool background) {
+    inBackground_ = background;
+    Log::Info(std::string("app ") + (background ? "goes to the background" : "comes back"));
+    hooks_->OnBackground(*this, background);
+    if (world_) BroadcastBackground(*world_, background);
+}
+
+bool Application::Frame() {
+    if (!started_) return false;
+    PlatformEvents ev = platform_->Poll();
+    if (ev.background) SetBackground(true);
+    if (ev.foreground) SetBackground(false);
+    if (ev.quit) quit_ = true;
+    if (quit_) return false;
+    if (auto* sdl = dynamic_cast<SdlPlatform*>(platform_.get()))
+        sdl->SetFrameRate(world_->clock().targetFrameRate);
+    Input::Get().BeginFrame();
+    float dt = fixedStep_ ? 1.0f / 60.0f : platform_->FrameSeconds();
+    world_->Tick(dt);
+    AudioManager::Get().Update(dt);
+    WebGet::Poll();
+    renderer_->Draw(*world_);
+    platform_->Present();
+    return !quit_;
+}
+
+bool Application::Screenshot(const std::string& path) {
+    if (!started_) return false;
+    renderer_->Draw(*world_);
+    bool ok = platform_->Capture(path);
+    platform_->Present();
+    return ok;
+}
+
+void Application::Shutdown() {
+    if (!platform_ && !world_) return;
+    if (started_) hooks_->OnShutdown(*this);
+    started_ = false;
+    WebGet::CancelAll();
+    if (prefs_) prefs_->Save();
+    world_.reset();
+    AudioManager::Get().Shutdown();
+    renderer_.reset();
+    texts_.reset();
+    fonts_.reset();
+    sprites_.reset();
+    prefs_.reset();
+    Device::Install(nullptr);
+    if (platform_) platform_->Shutdown();
+    platform_.reset();
+    Input::Get().Reset();
+    if (gCurrent == this) gCurrent = nullptr;
+    TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+}
+
+#ifdef __EMSCRIPTEN__
+namespace {
+void WebFrame(void* arg) {
+    auto* app = static_cast<Application*>(arg);
+    if (!app->Frame()) emscripten_cancel_main_loop();
+}
+}  // namespace
+#endif
+
+int Application::Run() {
+    if (options_.checkContent) {
+        hooks_->RegisterComponents();
+        return ContentChecker::RunAndPrint(
+            options_.contentDir.empty() ? Paths::ContentDir() : options_.contentDir, std::cout);
+    }
+    std::string error;
+    if (!Init(error)) {
+        std::cerr << "greenpatch: " << error << "\n";
+        Shutdown();
+        return 1;
+    }
+    if (!options_.script.empty()) {
+        Automation automation(*this);
+        int rc = 0;
+        if (options_.script == "-") {
+            rc = automation.RunScript(std::cin, std::cout);
+        } else {
+            std::ifstream in(options_.script);
+            if (!in) {
+                std::cout << "error: cannot read the script \"" << options_.script << "\"" << std::endl;
+                rc = 1;
+            } else {
+                rc = automation.RunScript(in, std::cout);
+            }
+        }
+        Shutdown();
+        return rc;
+    }
+#ifdef __EMSCRIPTEN__
+    emscripten_set_main_loop_arg(WebFrame, this, 0, 1);
+    return 0;
+#else
+    while (Frame()) {
+    }
+    Shutdown();
+    return 0;
+#endif
+}
+
+}  // namespace gp

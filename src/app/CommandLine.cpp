@@ -1,0 +1,82 @@
+#include "app/CommandLine.h"
+
+#include <cstdlib>
+
+namespace gp {
+
+namespace {
+// "1280x720" -> 1280, 720; false when malformed or out of range.
+bool ParseSize(const std::string& s, int& w, int& h) {
+    size_t x = s.find('x');
+    if (x == std::string::npos || x == 0 || x + 1 >= s.size()) return false;
+    for (size_t i = 0; i < s.size(); ++i)
+        if (i != x && (s[i] < '0' || s[i] > '9')) return false;
+    if (x > 5 || s.size() - x - 1 > 5) return false;
+    w = std::atoi(s.substr(0, x).c_str());
+    h = std::atoi(s.substr(x + 1).c_str());
+    return w >= 64 && h >= 64 && w <= 8192 && h <= 8192;
+}
+}  // namespace
+
+std::string CommandLine::Usage() {
+    return "usage: greenpatch [options]\n"
+           "  --headless          run without a window or sound device (fixed 1/60 s frames)\n"
+           "  --script FILE|-     run automation commands from FILE or standard input\n"
+           "  --data-dir DIR      keep saves, preferences and the log in DIR\n"
+           "  --scene NAME        open this scene first instead of the title (development)\n"
+           "  --content-dir DIR   read the game's content from DIR\n"
+           "  --size WxH          window or screen size in pixels (default 1280x720)\n"
+           "  --check-content     check every table, scene and template, list the problems\n"
+           "  --help              show this help\n"
+           "  --version           show the version\n";
+}
+
+AppOptions CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
+    AppOptions o;
+    error.clear();
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](const char* name) -> std::string {
+            if (i + 1 >= args.size()) {
+                error = std::string(name) + " needs a value";
+                return "";
+            }
+            return args[++i];
+        };
+        if (a == "--headless")
+            o.headless = true;
+        else if (a == "--script")
+            o.script = value("--script");
+        else if (a == "--data-dir")
+            o.dataDir = value("--data-dir");
+        else if (a == "--content-dir")
+            o.contentDir = value("--content-dir");
+        else if (a == "--scene")
+            o.scene = value("--scene");
+        else if (a == "--check-content")
+            o.checkContent = true;
+        else if (a == "--help" || a == "-h")
+            o.help = true;
+        else if (a == "--version")
+            o.version = true;
+        else if (a == "--size") {
+            std::string v = value("--size");
+            if (error.empty() && !ParseSize(v, o.width, o.height))
+                error = "--size wants WIDTHxHEIGHT (64..8192), got \"" + v + "\"";
+        } else {
+            error = "unknown option \"" + a + "\"";
+        }
+        if (!error.empty()) return o;
+    }
+    if (o.script.empty() == false && o.script != "-" && o.script.rfind("--", 0) == 0)
+        error = "--script needs a file name or -";
+    return o;
+}
+
+AppOptions CommandLine::Parse(int argc, char** argv, std::string& error) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    return Parse(args, error);
+}
+
+}  // namespace gp

@@ -1,0 +1,29 @@
+#pragma once
+// The options of the greenpatch command.
+#include <string>
+#include <vector>
+
+namespace gp {
+
+struct AppOptions {
+    bool headless = false;
+    std::string script;      // a file, or "-" for standard input; "" = no script
+    std::string dataDir;     // "" = the platform's per-user folder
+    std::string contentDir;  // "" = the default content folder
+    std::string scene;       // "" = the first scene of settings.json
+    bool checkContent = false;
+    int width = 0, height = 0;  // 0 = settings.json or 1280x720
+    bool audio = true;          // false: no sound rendering at all (platform tests only)
+    bool help = false;
+    bool version = false;
+};
+
+class CommandLine {
+  public:
+    // Reads the arguments; on a mistake `error` says what is wrong.
+    static AppOptions Parse(const std::vector<std::string>& args, std::string& error);
+    static AppOptions Parse(int argc, char** argv, std::string& error);
+    static std::string Usage();
+};
+
+}  // namespace gp

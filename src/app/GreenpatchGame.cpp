@@ -1,0 +1,72 @@
+#include "app/GreenpatchGame.h"
+
+#include "app/Application.h"
+#include "app/Automation.h"
+#include "app/ContentChecker.h"
+#include "game/GameComponents.h"
+#include "game/core/Database.h"
+#include "game/core/GameManager.h"
+#include "game/core/SaveCodec.h"
+#include "game/core/SaveManager.h"
+#include "platform/scene/World.h"
+#include "platform/storage/Paths.h"
+#include "platform/storage/Preferences.h"
+#include "platform/system/Log.h"
+#include "platform/tween/Tweens.h"
+
+namespace gp {
+
+void GreenpatchGame::RegisterComponents() {
+    game::RegisterGameComponents();
+    ContentChecker::ClearChecks();
+    // The content tables: items, characters, quests and messages.
+    ContentChecker::AddCheck([](std::vector<ContentError>& out) {
+        game::Database db;
+        db.Load(Paths::Join(Paths::ContentDir(), "db"));
+        for (const game::ContentError& e : db.Errors())
+            out.push_back({"db/" + e.file, e.field, e.message});
+    });
+}
+
+void GreenpatchGame::OnStart(Application& app) {
+    World& world = app.world();
+
+    // The save manager lives on its own persistent object and must be ready before any other
+    // component starts, since they all read the record through it.
+    SceneObject* saveObject = world.CreateObject("SaveManager", world.persistentRoot());
+    auto* save = saveObject->AddComponent<game::SaveManager>();
+    game::SaveManager::Services services;
+    services.prefs = &app.prefs();
+    services.scheduleRealTime = [&world](float seconds, std::function<void()> call) {
+        world.tweens().DelayedCall(seconds, std::move(call), /*realTime=*/true);
+    };
+    std::string why;
+    auto cipher = game::SaveCipherSettings::FromSettingsFile(Paths::Join(app.contentDir(), "settings.json"), &why);
+    if (cipher) {
+        services.cipher = *cipher;
+    } else {
+        Log::Error("The save file's cipher settings cannot be read (" + why + "); the game will not be saved.");
+    }
+    save->Configure(std::move(services));
+
+    // The start-up owner with every service and the interface root.
+    if (world.AssetExists(AssetKind::Template, "GameManager")) world.Instantiate("GameManager", world.persistentRoot());
+
+    Automation::SetStateProvider([]() -> nlohmann::json {
+        game::SaveManager* sm = game::SaveManager::Ins;
+        if (!sm || !sm->data) return nlohmann::json::object();
+        return nlohmann::json::parse(game::SaveCodec::ToJson(*sm->data).dump());
+    });
+}
+
+void GreenpatchGame::OnBackground(Application& app, bool background) {
+    if (game::GameManager::Ins) {
+        game::GameManager::Ins->OnApplicationPause(background);
+    } else if (background && game::SaveManager::Ins && game::SaveManager::Ins->data) {
+        game::SaveManager::Ins->Save(true);
+    }
+}
+
+void GreenpatchGame::OnShutdown(Application& app) { app.prefs().Save(); }
+
+}  // namespace gp

@@ -1,0 +1,36 @@
+#pragma once
+// Draws a world with an SDL renderer: clears to the main camera's background colour, runs the
+// interface layout, then draws the draw list (world sprites and particles tinted by the global
+// light, then the canvases' images and texts).
+#include <vector>
+
+#include "platform/render/DrawList.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace gp {
+
+class FontLibrary;
+class SpriteCache;
+class TextRenderer;
+class World;
+
+class SceneRenderer {
+  public:
+    SceneRenderer(SDL_Renderer* renderer, SpriteCache& sprites, TextRenderer& texts);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    void Draw(World& world);
+    // How many sprites, particles and interface elements the last Draw drew.
+    int drawnCount() const { return drawn_; }
+
+  private:
+    struct Impl;
+    Impl* impl_;
+    int drawn_ = 0;
+};
+
+}  // namespace gp

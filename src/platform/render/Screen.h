@@ -1,0 +1,21 @@
+#pragma once
+// The size of the drawing surface in pixels and its safe area (the part clear of notches).
+// The backend sets them when the window opens or changes size; tests set them directly.
+#include "platform/scene/Math.h"
+
+namespace gp {
+
+class Screen {
+  public:
+    static int Width();
+    static int Height();
+    // Sets the size in pixels; the safe area follows it unless one was set explicitly.
+    static void SetSize(int width, int height);
+    // The safe area in pixels, x from the left edge and y from the bottom edge.
+    static Rect SafeArea();
+    static void SetSafeArea(Rect area);
+    // Forgets an explicit safe area: the whole screen is safe again.
+    static void ResetSafeArea();
+};
+
+}  // namespace gp

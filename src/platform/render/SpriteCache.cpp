@@ -1,0 +1,243 @@
+#include "platform/render/SpriteCache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/system/Log.h"
+
+namespace gp {
+
+namespace {
+SpriteCache* gCurrent = nullptr;
+
+bool IsFile(const std::string& p) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(p, ec);
+}
+
+// A sprite name must stay inside the sprites folder.
+bool SafeSpriteName(const std::string& name) {
+    if (name.empty() || name[0] == '/' || name.find('\\') != std::string::npos ||
+        name.find(':') != std::string::npos)
+        return false;
+    std::stringstream ss(name);
+    std::string part;
+    while (std::getline(ss, part, '/'))
+        if (part.empty() || part == "." || part == "..") return false;
+    return true;
+}
+
+// The number an SVG length attribute starts with ("96", "96px", "12.5"); 0 when none or a
+// percentage.
+float ParseLength(const std::string& tag, const char* attr) {
+    std::string key = std::string(" ") + attr + "=";
+    size_t at = tag.find(key);
+    if (at == std::string::npos) {
+        key = std::string("\n") + attr + "=";
+        at = tag.find(key);
+    }
+    if (at == std::string::npos) return 0;
+    at += key.size();
+    if (at >= tag.size()) return 0;
+    char quote = tag[at];
+    if (quote != '"' && quote != '\'') return 0;
+    size_t end = tag.find(quote, at + 1);
+    std::string value = tag.substr(at + 1, end == std::string::npos ? std::string::npos : end - at - 1);
+    if (value.find('%') != std::string::npos) return 0;
+    return std::strtof(value.c_str(), nullptr);
+}
+
+// The intrinsic size of an SVG document: width/height attributes, else the viewBox.
+void SvgSize(const std::string& text, float& w, float& h) {
+    size_t start = text.find("<svg");
+    if (start == std::string::npos) return;
+    size_t end = text.find('>', start);
+    std::string tag = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    std::replace(tag.begin(), tag.end(), '\t', ' ');
+    float aw = ParseLength(tag, "width"), ah = ParseLength(tag, "height");
+    if (aw > 0 && ah > 0) {
+        w = aw;
+        h = ah;
+        return;
+    }
+    size_t vb = tag.find("viewBox=");
+    if (vb == std::string::npos) return;
+    vb += 9;
+    std::stringstream ss(tag.substr(vb));
+    float x, y, vw, vh;
+    std::string s = ss.str();
+    std::replace(s.begin(), s.end(), ',', ' ');
+    std::stringstream nums(s);
+    if (nums >> x >> y >> vw >> vh && vw > 0 && vh > 0) {
+        w = vw;
+        h = vh;
+    }
+}
+}  // namespace
+
+SpriteCache::SpriteCache(SDL_Renderer* renderer, std::string contentDir)
+    : renderer_(renderer), contentDir_(std::move(contentDir)), previous_(gCurrent) {
+    gCurrent = this;
+}
+
+SpriteCache::~SpriteCache() {
+    Clear();
+    if (placeholder_) SDL_DestroyTexture(placeholder_);
+    if (gCurrent == this) gCurrent = previous_;
+}
+
+SpriteCache* SpriteCache::Current() {
+    return gCurrent;
+}
+
+void SpriteCache::Clear() {
+    for (auto& [key, e] : textures_)
+        if (e.texture) SDL_DestroyTexture(e.texture);
+    textures_.clear();
+    lru_.clear();
+    bytes_ = 0;
+}
+
+const SpriteInfo& SpriteCache::Info(const std::string& name) {
+    auto it = infos_.find(name);
+    if (it != infos_.end()) return it->second;
+    SpriteInfo info;
+    std::string base = contentDir_ + "/sprites/" + name;
+    info.path = base + ".svg";
+    if (SafeSpriteName(name) && IsFile(base + ".svg")) {
+        std::ifstream in(base + ".svg", std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        std::string text = ss.str();
+        info.found = !text.empty();
+        info.vector = true;
+        SvgSize(text, info.width, info.height);
+        svgText_[info.path] = std::move(text);
+    } else if (SafeSpriteName(name) && IsFile(base + ".png")) {
+        info.path = base + ".png";
+        info.found = true;
+        if (SDL_Surface* s = IMG_Load(info.path.c_str())) {
+            info.width = static_cast<float>(s->w);
+            info.height = static_cast<float>(s->h);
+            SDL_FreeSurface(s);
+        } else {
+            info.found = false;
+        }
+    }
+    if (!info.found && !name.empty())
+        Log::WarnOnce("sprite:" + name, "missing sprite \"" + name + "\" (" + base + ".svg or .png)");
+    return infos_.emplace(name, std::move(info)).first->second;
+}
+
+int SpriteCache::Bucket(float pixels) {
+    // 16 * sqrt(2)^k, rounded up, capped at 4096.
+    if (!(pixels > 16.0f)) return 16;
+    if (pixels >= 4096.0f) return 4096;
+    int k = static_cast<int>(std::ceil(2.0 * std::log2(pixels / 16.0) - 1e-6));
+    int b = static_cast<int>(std::ceil(16.0 * std::pow(2.0, k / 2.0) - 1e-6));
+    if (b < pixels) b = static_cast<int>(std::ceil(pixels));
+    return std::min(b, 4096);
+}
+
+SpriteCache::Texture SpriteCache::Placeholder() {
+    if (!placeholder_ && renderer_) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
+        if (s) {
+            for (int y = 0; y < 16; ++y)
+                for (int x = 0; x < 16; ++x) {
+                    bool magenta = ((x / 4) + (y / 4)) % 2 == 0;
+                    Uint32 c = magenta ? SDL_MapRGBA(s->format, 255, 0, 255, 255)
+                                       : SDL_MapRGBA(s->format, 0, 0, 0, 255);
+                    static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] = c;
+                }
+            placeholder_ = SDL_CreateTextureFromSurface(renderer_, s);
+            SDL_FreeSurface(s);
+            if (placeholder_) SDL_SetTextureScaleMode(placeholder_, SDL_ScaleModeNearest);
+        }
+    }
+    return {placeholder_, 16, 16, true};
+}
+
+SDL_Texture* SpriteCache::Rasterise(const SpriteInfo& info, int w, int h) {
+    SDL_Surface* surface = nullptr;
+    if (info.vector) {
+        const std::string& text = svgText_[info.path];
+        SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+        if (rw) {
+            surface = IMG_LoadSizedSVG_RW(rw, w, h);
+            SDL_RWclose(rw);
+        }
+    } else {
+        surface = IMG_Load(info.path.c_str());
+    }
+    if (!surface) {
+        Log::WarnOnce("sprite-raster:" + info.path,
+                      "could not draw sprite " + info.path + ": " + SDL_GetError());
+        return nullptr;
+    }
+    ++rasterCount_;
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+    if (tex) {
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    }
+    return tex;
+}
+
+void SpriteCache::Touch(Entry& e, const std::string& key) {
+    lru_.erase(e.lru);
+    lru_.push_front(key);
+    e.lru = lru_.begin();
+}
+
+void SpriteCache::Evict() {
+    while (bytes_ > budget_ && lru_.size() > 1) {
+        std::string key = lru_.back();
+        auto it = textures_.find(key);
+        if (it != textures_.end()) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            bytes_ -= it->second.bytes;
+            textures_.erase(it);
+        }
+        lru_.pop_back();
+    }
+}
+
+SpriteCache::Texture SpriteCache::Get(const std::string& name, float pixelWidth, float pixelHeight) {
+    if (!renderer_) return {};
+    const SpriteInfo& info = Info(name);
+    if (!info.found) return Placeholder();
+    int bw = 0, bh = 0;
+    if (info.vector) {
+        bw = Bucket(pixelWidth);
+        bh = Bucket(pixelHeight);
+    }
+    std::string key = name + '@' + std::to_string(bw) + 'x' + std::to_string(bh);
+    auto it = textures_.find(key);
+    if (it != textures_.end()) {
+        Touch(it->second, key);
+        if (!it->second.texture) return Placeholder();
+        return {it->second.texture, it->second.width, it->second.height, false};
+    }
+    Entry e;
+    e.texture = Rasterise(info, bw, bh);
+    if (e.texture) SDL_QueryTexture(e.texture, nullptr, nullptr, &e.width, &e.height);
+    e.bytes = static_cast<size_t>(e.width) * static_cast<size_t>(e.height) * 4u;
+    lru_.push_front(key);
+    e.lru = lru_.begin();
+    bytes_ += e.bytes;
+    auto& stored = textures_.emplace(key, e).first->second;
+    Texture out =
+        stored.texture ? Texture{stored.texture, stored.width, stored.height, false} : Placeholder();
+    Evict();
+    return out;
+}
+
+}  // namespace gp

@@ -1,0 +1,85 @@
+#pragma once
+// Sprites by name ("item/tomato" = content/sprites/item/tomato.svg or .png). An SVG is
+// rasterised once per size bucket it is drawn at (sizes grow in steps of about 41%, so a sprite
+// is always drawn from a texture at most that much larger than needed, never a blurry upscale);
+// a PNG is loaded once. A missing sprite is logged once with its path and drawn as a
+// magenta-and-black checker so that it is seen at once.
+#include <cstdint>
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace gp {
+
+struct SpriteInfo {
+    bool found = false;
+    bool vector = false;  // SVG (rasterised per size) or bitmap
+    float width = 100;    // the sprite's own size in pixels (100 pixels make one world unit)
+    float height = 100;
+    std::string path;  // the file on disk, or the path that was looked for
+};
+
+class SpriteCache {
+  public:
+    // A cache drawing with `renderer` (nullptr: sizes and existence only, as the checker needs).
+    SpriteCache(SDL_Renderer* renderer, std::string contentDir);
+    ~SpriteCache();
+    SpriteCache(const SpriteCache&) = delete;
+    SpriteCache& operator=(const SpriteCache&) = delete;
+
+    // The cache in use (the last one made and still alive), or nullptr.
+    static SpriteCache* Current();
+
+    const std::string& contentDir() const { return contentDir_; }
+    // What is known about a sprite without drawing it; a missing one is logged once.
+    const SpriteInfo& Info(const std::string& name);
+
+    struct Texture {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;  // the texture's pixel size
+        bool placeholder = false;
+    };
+    // A texture to draw the sprite at about `pixelWidth` x `pixelHeight` pixels.
+    Texture Get(const std::string& name, float pixelWidth, float pixelHeight);
+
+    // The size bucket a wanted pixel size falls in (the next step of the series 16, 23, 32...).
+    static int Bucket(float pixels);
+
+    // For tests and benchmarks: how many rasterisations and textures there have been.
+    int rasterCount() const { return rasterCount_; }
+    size_t textureCount() const { return textures_.size(); }
+    // Drops every texture (a new renderer, or memory pressure).
+    void Clear();
+    // Keeps at most this many bytes of textures, dropping the least recently used.
+    void SetBudget(size_t bytes) { budget_ = bytes; }
+
+  private:
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        size_t bytes = 0;
+        std::list<std::string>::iterator lru;
+    };
+    Texture Placeholder();
+    SDL_Texture* Rasterise(const SpriteInfo& info, int w, int h);
+    void Touch(Entry& e, const std::string& key);
+    void Evict();
+
+    SDL_Renderer* renderer_;
+    std::string contentDir_;
+    std::map<std::string, SpriteInfo> infos_;
+    std::map<std::string, std::string> svgText_;
+    std::map<std::string, Entry> textures_;
+    std::list<std::string> lru_;  // most recent first
+    SDL_Texture* placeholder_ = nullptr;
+    size_t bytes_ = 0;
+    size_t budget_ = 384u << 20;
+    int rasterCount_ = 0;
+    SpriteCache* previous_ = nullptr;
+};
+
+}  // namespace gp

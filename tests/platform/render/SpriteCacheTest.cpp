@@ -1,0 +1,94 @@
+// Sprites: an SVG is rasterised once per size bucket and reused within it; a missing sprite is
+// logged once with its path and drawn as a visible placeholder.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/render/RenderFixture.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/system/Log.h"
+
+namespace {
+
+using gptest::RenderFixture;
+
+TEST(SpriteCacheBuckets, SizesGrowInStepsOfAboutFortyPercent) {
+    struct Case {
+        float pixels;
+        int bucket;
+    };
+    const Case cases[] = {{0, 16},    {5, 16},    {16, 16},   {17, 23},     {22.5f, 23}, {23, 32},
+                          {100, 128}, {128, 128}, {129, 182}, {1000, 1024}, {5000, 4096}};
+    for (const Case& c : cases) EXPECT_EQ(gp::SpriteCache::Bucket(c.pixels), c.bucket) << c.pixels;
+    // Never smaller than asked (no blurry upscale), never much larger.
+    for (float p = 16; p < 4000; p *= 1.07f) {
+        int b = gp::SpriteCache::Bucket(p);
+        EXPECT_GE(b, p);
+        EXPECT_LE(b, p * 1.4143f + 1);
+    }
+}
+
+using SpriteCacheTest = RenderFixture;
+
+TEST_F(SpriteCacheTest, AnSvgIsRasterisedOncePerBucket) {
+    auto a = sprites->Get("t/red", 100, 100);
+    auto b = sprites->Get("t/red", 110, 120);  // same bucket (128)
+    ASSERT_NE(a.texture, nullptr);
+    EXPECT_FALSE(a.placeholder);
+    EXPECT_EQ(a.texture, b.texture);
+    EXPECT_EQ(a.width, 128);
+    EXPECT_EQ(sprites->rasterCount(), 1);
+    auto c = sprites->Get("t/red", 300, 300);  // a bigger bucket: drawn again, sharp
+    EXPECT_NE(c.texture, a.texture);
+    EXPECT_EQ(c.width, 363);
+    EXPECT_EQ(sprites->rasterCount(), 2);
+    sprites->Get("t/red", 101, 101);
+    EXPECT_EQ(sprites->rasterCount(), 2);
+}
+
+TEST_F(SpriteCacheTest, TheSpritesOwnSizeComesFromTheSvg) {
+    EXPECT_FLOAT_EQ(sprites->Info("t/blue").width, 200);
+    EXPECT_FLOAT_EQ(sprites->Info("t/blue").height, 100);
+    EXPECT_FLOAT_EQ(sprites->Info("t/boxy").width, 64);  // from the viewBox alone
+    EXPECT_FLOAT_EQ(sprites->Info("t/boxy").height, 32);
+    gp::SceneObject* o = world->CreateObject("S");
+    auto* sr = o->AddComponent<gp::SpriteRenderer>();
+    sr->sprite = "t/blue";
+    EXPECT_FLOAT_EQ(sr->DrawSize().x, 2.0f);  // 100 pixels a unit
+    EXPECT_FLOAT_EQ(sr->DrawSize().y, 1.0f);
+    sr->size = {4, 0};  // one side given: the other keeps the aspect
+    EXPECT_FLOAT_EQ(sr->DrawSize().y, 2.0f);
+}
+
+TEST_F(SpriteCacheTest, AMissingSpriteIsLoggedOnceAndDrawnAsAPlaceholder) {
+    gp::Log::StartCapture();
+    auto a = sprites->Get("nowhere/ghost", 64, 64);
+    auto b = sprites->Get("nowhere/ghost", 200, 200);
+    std::vector<std::string> lines = gp::Log::StopCapture();
+    EXPECT_TRUE(a.placeholder);
+    EXPECT_NE(a.texture, nullptr);
+    EXPECT_EQ(a.texture, b.texture);
+    long mentions = std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.find("nowhere/ghost") != std::string::npos &&
+               l.find("sprites/nowhere/ghost.svg") != std::string::npos;
+    });
+    EXPECT_EQ(mentions, 1);
+
+    // On screen it is magenta and black, not nothing.
+    gp::SceneObject* o = world->CreateObject("Ghost");
+    auto* sr = o->AddComponent<gp::SpriteRenderer>();
+    sr->sprite = "nowhere/ghost";
+    sr->size = {10, 10};  // covers the whole view
+    scene->Draw(*world);
+    SDL_RenderPresent(renderer);
+    bool magenta = false, black = false;
+    for (int x = 0; x < kW; x += 3) {
+        uint32_t p = Pixel(x, kH / 2);
+        magenta |= p == 0xFF00FF;
+        black |= p == 0x000000;
+    }
+    EXPECT_TRUE(magenta);
+    EXPECT_TRUE(black);
+}
+
+}  // namespace
