@@ -151,16 +151,18 @@ TEST_F(DatabaseTest, MissingContentGivesAnEmptyRecordAndOneLogLine) {
     Database db;
     EXPECT_FALSE(db.Load(Fixture("no_such_folder")));
     EXPECT_EQ(db.Errors().size(), 4u);  // three files and the people folder
+    // Missing records are reported once per key for the whole run, so these keys are used
+    // by no other test.
     gp::Log::StartCapture();
-    EXPECT_EQ(db.FindItem("ghost"), nullptr);
-    EXPECT_EQ(db.Item("ghost").max, 99);
-    EXPECT_EQ(db.Item("ghost").max, 99);
-    EXPECT_EQ(db.MessageText("noSuchKey", "EN"), "noSuchKey");
-    EXPECT_EQ(db.Person("nobody").maxFriendship, 999);
+    EXPECT_EQ(db.FindItem("ghost_in_db_test"), nullptr);
+    EXPECT_EQ(db.Item("ghost_in_db_test").max, 99);
+    EXPECT_EQ(db.Item("ghost_in_db_test").max, 99);
+    EXPECT_EQ(db.MessageText("noSuchKey_in_db_test", "EN"), "noSuchKey_in_db_test");
+    EXPECT_EQ(db.Person("nobody_in_db_test").maxFriendship, 999);
     auto lines = gp::Log::Captured();
-    EXPECT_EQ(lines, (std::vector<std::string>{"content error: no item \"ghost\"",
-                                               "content error: no message \"noSuchKey\"",
-                                               "content error: no character \"nobody\""}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"content error: no item \"ghost_in_db_test\"",
+                                               "content error: no message \"noSuchKey_in_db_test\"",
+                                               "content error: no character \"nobody_in_db_test\""}));
 }
 
 TEST(ContentRecords, LanguagePickAndEnumNames) {

@@ -2,7 +2,17 @@
 
 #include <algorithm>
 
+#include "game/characters/CharacterManager.h"
 #include "game/core/Database.h"
+#include "game/inventory/BagManager.h"
+#include "game/inventory/ProductManager.h"
+#include "game/inventory/StorageManager.h"
+#include "game/inventory/ToolManager.h"
+#include "game/places/MapManager.h"
+#include "game/time/EnergyBar.h"
+#include "game/time/TimeManager.h"
+#include "game/ui/MenuController.h"
+#include "game/ui/ParticlesManager.h"
 #include "game/ui/UIManager.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/World.h"
@@ -22,7 +32,12 @@ void GameManager::Awake() {
     Ins = this;
     if (object().parent() != world().persistentRoot()) world().DontDestroyOnLoad(&object());
     database = GetComponent<Database>();
-    if (gp::SceneObject* canvas = object().FindChild("MainCanvas")) uiManager = canvas->GetComponent<UIManager>();
+    characterManager = GetComponent<CharacterManager>();
+    time = GetComponent<TimeManager>();
+    particles = GetComponent<ParticlesManager>();
+    productManager = GetComponent<ProductManager>();
+    if (gp::SceneObject* canvas = object().FindChild("MainCanvas"))
+        uiManager = canvas->GetComponent<UIManager>();
 }
 
 void GameManager::Start() {
@@ -49,11 +64,22 @@ void GameManager::onSaveLoaded() {
     save->GetNumChickens();
     save->GetNumHerbivores();
     auto unlocked = [&](const char* key) {
-        return std::find(data.unlocked_places.begin(), data.unlocked_places.end(), key) != data.unlocked_places.end();
+        return std::find(data.unlocked_places.begin(), data.unlocked_places.end(), key) !=
+               data.unlocked_places.end();
     };
     if (unlocked("hen_area1")) maxChicken1 = 6;
     if (unlocked("hen_area2")) maxChicken2 = 10;
     // The panels and managers, in the order they depend on each other.
+    if (uiManager && uiManager->menu) uiManager->menu->CheckNotificationTool();
+    if (uiManager && uiManager->map) uiManager->map->InitMap();
+    if (uiManager && uiManager->bag) uiManager->bag->InitBag();
+    if (uiManager && uiManager->storage) uiManager->storage->InitStorage();
+    if (uiManager && uiManager->tool) uiManager->tool->InitTool();
+    if (characterManager) {
+        characterManager->SetMainCharacter();
+        characterManager->InitPeople();
+    }
+    if (uiManager && uiManager->energy) uiManager->energy->InitEnergy();
     if (uiManager) uiManager->object().SetActive(false);
 }
 

@@ -24,7 +24,7 @@ class UIManager;
 
 class GameManager : public gp::Component, public AnimalCounters {
     GP_COMPONENT(GameManager)
-public:
+  public:
     static GameManager* Ins;
 
     CameraSizeScaler* cameraScaler = nullptr;
@@ -65,7 +65,7 @@ public:
     // The file the last screenshot was written to ("" before the first).
     const std::string& lastSharedImage() const { return lastSharedImage_; }
 
-private:
+  private:
     void TakeAndShareScreenshot();
     std::string lastSharedImage_;
 };

@@ -1,7 +1,17 @@
 #include "game/ui/UIManager.h"
 
+#include "game/ui/AlertBox.h"
+#include "game/inventory/BagManager.h"
+#include "game/inventory/StorageManager.h"
+#include "game/inventory/ToolManager.h"
+#include "game/places/MapManager.h"
+#include "game/ui/MenuController.h"
+#include "game/ui/MenuLinks.h"
+#include "game/time/EnergyBar.h"
 #include "platform/scene/Fields.h"
+#include "platform/render/ui/Button.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/system/Log.h"
 
 namespace game {
 
@@ -14,6 +24,20 @@ void UIManager::Awake() {
     // Each panel is found among the interface root's descendants, active or not.
     gp::SceneObject& root = object();
     (void)root;
+    energy = object().GetComponentInChildren<EnergyBar>(true);
+    bag = object().GetComponentInChildren<BagManager>(true);
+    storage = object().GetComponentInChildren<StorageManager>(true);
+    menu = object().GetComponentInChildren<MenuController>(true);
+    tool = object().GetComponentInChildren<ToolManager>(true);
+    map = object().GetComponentInChildren<MapManager>(true);
+    alert = object().GetComponentInChildren<AlertBox>(true);
+    // The view-mode cover lives beside the root (hiding the root must not hide it); a root
+    // built from its own template finds it there by name.
+    if (!block && object().parent())
+        if (gp::SceneObject* b = object().parent()->Find("ViewCanvas/Block")) block = b->handle();
+    // A tap on the view-mode cover ends the view mode.
+    if (block)
+        if (gp::Button* b = block->GetComponent<gp::Button>()) b->AddListener([this] { ShowView(false); });
 }
 
 void UIManager::Start() {
@@ -21,14 +45,41 @@ void UIManager::Start() {
     HideAll();
 }
 
-void UIManager::HideAll() {}
+void UIManager::HideAll() {
+    if (bag) bag->Show(false);
+    if (storage) storage->Show(false);
+    MenuLinks::ShowMap(false);
+    if (map) map->Show(false);
+    if (tool) tool->Show(false);
+    MenuLinks::ShowAvatar(false);
+    MenuLinks::ShowDeco(false);
+}
 
-void UIManager::EnableAllForDeco(bool val) {}
+void UIManager::EnableAllForDeco(bool val) {
+    if (!val) {
+        if (bag) bag->Show(false);
+        if (storage) storage->Show(false);
+        MenuLinks::ShowMap(false);
+        if (tool) tool->Show(false);
+        MenuLinks::ShowAvatar(false);
+    }
+    if (energy) energy->object().SetActive(val);
+    if (menu) menu->EnableAllForDeco(val);
+}
 
 void UIManager::ShowView(bool val) {
-    object().SetActive(!val);
+    // The cover is the only way back from the view mode: hiding it with the root would leave
+    // the player with no interface at all, so the root stays when the cover lives under it.
+    bool blockInside = false;
+    for (gp::SceneObject* o = block ? block->parent() : nullptr; o; o = o->parent())
+        if (o == &object()) blockInside = true;
+    if (blockInside)
+        gp::Log::Warn("UIManager: the view-mode cover must live outside the interface root.");
+    else
+        object().SetActive(!val);
     if (settingObj) settingObj->SetActive(!val);
     if (block) block->SetActive(val);
+    if (val) MenuLinks::SnapShot();
 }
 
 }  // namespace game

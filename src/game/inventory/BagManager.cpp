@@ -1,0 +1,184 @@
+#include "game/inventory/BagManager.h"
+
+#include <algorithm>
+
+#include "game/core/GameManager.h"
+#include "game/core/SaveManager.h"
+#include "game/inventory/InventoryLinks.h"
+#include "game/inventory/ItemSlot.h"
+#include "game/inventory/ProductManager.h"
+#include "game/inventory/StorageManager.h"
+#include "game/ui/UIManager.h"
+#include "platform/render/ui/Button.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/tween/Tweens.h"
+
+namespace game {
+
+void BagManager::Describe(gp::Fields& f) {
+    AStorage::Describe(f);
+    f("keepStorageBtn", keepStorageBtn);
+    f("eatBtn", eatBtn);
+}
+
+// Finds the panel, hides the keep and eat buttons and routes their taps here.
+void BagManager::Awake() {
+    AStorage::Awake();
+    if (!wired_) {
+        wired_ = true;
+        if (keepStorageBtn) keepStorageBtn->AddListener([this] { KeepItemToStorage(); });
+        if (eatBtn) eatBtn->AddListener([this] { EatItem(); });
+    }
+    ShowButton(keepStorageBtn, false);
+    ShowButton(eatBtn, false);
+}
+
+void BagManager::InitBag() {
+    Resolve();
+    if (!save || !save->data) return;
+    BuildSlots(save->data->bag);
+}
+
+bool BagManager::InHouse() const { return InventoryLinks::CurrentScene(world()) == "InHouse"; }
+
+ItemSlot* BagManager::FirstKeepable() const {
+    for (ItemSlot* s : tmpSlot)
+        if (!s->IsEmpty() && IsKeepable(s->type)) return s;
+    return nullptr;
+}
+
+bool BagManager::CanKeepSelection() const {
+    if (!curItem || !gm || !gm->uiManager || !gm->uiManager->storage) return false;
+    StorageManager* chest = gm->uiManager->storage;
+    return chest->NumFreeSlot() > 0 || !chest->IsSlotFullByName(curItem->itemName);
+}
+
+void BagManager::ShowButton(gp::Handle<gp::Button>& b, bool value) {
+    if (b) b->object().SetActive(value);
+}
+
+void BagManager::SetKeepInteractable(bool value) {
+    if (keepStorageBtn) keepStorageBtn->interactable = value;
+}
+
+void BagManager::SelectSlot(ItemSlot* slot) {
+    AStorage::SelectSlot(slot);
+    if (!slot) return;
+    if (InventoryLinks::IsActing()) InventoryLinks::StopAction();
+    if (IsShown()) ShowButton(eatBtn, slot->Energy() > 0);
+    InventoryLinks::SetCurrentBagIcon();
+    if (IsHoldable(slot->itemName, slot->type)) {
+        InventoryLinks::SelectTool("hand", false);
+        InventoryLinks::HoldTool(slot->itemName);
+    } else if (InventoryLinks::CurrentToolName() == "hand") {
+        InventoryLinks::HoldTool("hand");
+    }
+    if (IsShown() && InHouse()) SetKeepInteractable(true);
+}
+
+void BagManager::DeselectSlot() {
+    AStorage::DeselectSlot();
+    if (!curItem) InventoryLinks::SetCurrentBagIcon();
+}
+
+void BagManager::RemoveItem(ItemSlot* slot, NameList::ItemType itemType) {
+    AStorage::RemoveItem(slot, itemType);
+    if (!curItem) {
+        InventoryLinks::SetCurrentBagIcon();
+        ShowButton(eatBtn, false);
+    }
+}
+
+void BagManager::RemoveItem(ItemSlot* slot) {
+    AStorage::RemoveItem(slot);
+    if (!curItem) {
+        InventoryLinks::SetCurrentBagIcon();
+        if (InventoryLinks::CurrentToolName() == "hand") InventoryLinks::SelectTool("hand", false);
+    }
+    ShowButton(eatBtn, false);
+}
+
+void BagManager::AddItem(const std::string& itemName, int num) {
+    AStorage::AddItem(itemName, num);
+    InventoryLinks::SetCurrentBagIcon();
+}
+
+void BagManager::Show(bool value) {
+    AStorage::Show(value);
+    Resolve();
+    if (value) {
+        if (!InHouse()) {
+            ShowButton(keepStorageBtn, false);
+        } else if (save && save->data &&
+                   std::find(save->data->chest.begin(), save->data->chest.end(), "chest") != save->data->chest.end()) {
+            ItemSlot* first = FirstKeepable();
+            if (first && first != curItem) first->SelectItem();
+            ShowButton(keepStorageBtn, true);
+            SetKeepInteractable(CanKeepSelection());
+        }
+        if (curItem) ShowButton(eatBtn, curItem->Energy() > 0);
+        PlaySfx("click", 1.5f);
+    } else {
+        ShowButton(keepStorageBtn, false);
+        if (!InHouse()) InventoryLinks::ShowMapIcon(true);
+    }
+}
+
+void BagManager::KeepItemToStorage() {
+    Resolve();
+    StorageManager* chest = gm && gm->uiManager ? gm->uiManager->storage : nullptr;
+    bool room = chest && curItem && curItem->itemData() &&
+                (chest->NumFreeSlot() > 0 || chest->GetNumItemByName(curItem->itemName) > 0);
+    if (!room) {
+        PlaySfx("chest", 1.0f);
+        return;
+    }
+    ItemSlot* slot = curItem;
+    if (gm->productManager) {
+        gm->productManager->KeepProduct(slot->itemName, slot->data().num, slot->object().position(), "", 0);
+    } else {
+        // Without the delivery service the stack still reaches the chest, unanimated.
+        chest->AddItem(slot->itemName, slot->data().num);
+    }
+    slot->RemoveNum(-1, true);
+    if (!curItem)
+        if (ItemSlot* first = FirstKeepable()) first->SelectItem();
+    SetKeepInteractable(CanKeepSelection());
+    if (!curItem && InventoryLinks::CurrentToolName() == "hand") InventoryLinks::HoldTool("hand");
+}
+
+void BagManager::EatItem() {
+    Resolve();
+    if (!curItem || InventoryLinks::EnergyIsMax()) return;
+    ItemSlot* slot = curItem;
+    if (save && save->data) {
+        if (slot->itemName == "coffeecup") save->data->numGather += 7;
+        if (slot->itemName == "chocolatecup") save->data->numGather += 5;
+    }
+    InventoryLinks::SetEnergy(slot->Energy());
+    InventoryLinks::CreateParticles("eat", slot->object().position());
+    slot->RemoveNum(1, false);
+    InventoryLinks::SetCurrentBagIcon();
+    PlaySfx("eat", 0.6f);
+}
+
+void BagManager::CarryItem(const std::string& item) {
+    for (ItemSlot* s : tmpSlot) {
+        if (!item.empty() && s->itemName == item) {
+            s->SelectItem();
+            return;
+        }
+    }
+}
+
+void BagManager::StorageGetFX() {
+    if (!keepStorageBtn) return;
+    gp::SceneObject* b = &keepStorageBtn->object();
+    auto& tweens = gp::Tweens::Get();
+    if (tweens.IsAnimating(b)) return;
+    b->localScale = {1.1f, 0.7f};
+    tweens.Scale(b, 1.0f, 0.5f).SetEase(gp::Ease::OutElastic);
+}
+
+}  // namespace game
