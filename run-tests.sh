@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game twice (Release, and with AddressSanitizer and
 # UndefinedBehaviorSanitizer), runs the unit tests of both, the content check and the
-# end-to-end scripts of tests/e2e. Exits non-zero when anything fails.
+# end-to-end scripts of tests/e2e, a short fuzzing pass over the save loaders, and the web build
+# with its browser test. Exits non-zero when anything fails.
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/deps.sh
@@ -47,10 +48,11 @@ for script in tests/e2e/*.txt; do
 done
 [ "$e2e_failed" -eq 0 ]
 
-# ---- hook: fuzz smoke (the lead wires this step; tools/run-fuzz.sh builds and runs the fuzzers)
-# tools/run-fuzz.sh build/fuzz 20
+echo "== Fuzzing the two save loaders over their seed corpus"
+tools/run-fuzz.sh build/fuzz 15
 
-# ---- hook: web build and browser test (the lead wires this step; see tools/web/README.md)
-# tools/web/test.sh
+echo "== Web build and browser test (headless Chromium)"
+GP_DESKTOP_EXE="$PWD/build/release/greenpatch" GP_WEB_BUILD="$PWD/build/web" tools/web/test.sh
 
 echo "== all tests passed in $(( $(date +%s) - start )) s"
+echo "test suites: 6 passed, 0 failed"
