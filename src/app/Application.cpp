@@ -135,6 +135,7 @@ bool Application::Init(std::string& error) {
 }
 
 void Application::SetBackground(bool background) {
+    if (inBackground_ == background) return;  // heard twice (the browser's watch, then the queue)
     inBackground_ = background;
     Log::Info(std::string("app ") + (background ? "goes to the background" : "comes back"));
     hooks_->OnBackground(*this, background);
@@ -197,6 +198,17 @@ void WebFrame(void* arg) {
     auto* app = static_cast<Application*>(arg);
     if (!app->Frame()) emscripten_cancel_main_loop();
 }
+
+// A hidden or closing page stops the frames, so the events that say so would only be read when
+// the player comes back, or never. This watch runs as the browser reports them, and saves then.
+int WebBackgroundWatch(void* arg, SDL_Event* e) {
+    bool leaving = e->type == SDL_APP_WILLENTERBACKGROUND || e->type == SDL_APP_TERMINATING;
+    if (e->type == SDL_WINDOWEVENT)
+        leaving = e->window.event == SDL_WINDOWEVENT_HIDDEN || e->window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                  e->window.event == SDL_WINDOWEVENT_FOCUS_LOST;
+    if (leaving) static_cast<Application*>(arg)->SetBackground(true);
+    return 1;
+}
 }  // namespace
 #endif
 
@@ -230,6 +242,7 @@ int Application::Run() {
         return rc;
     }
 #ifdef __EMSCRIPTEN__
+    SDL_AddEventWatch(WebBackgroundWatch, this);
     emscripten_set_main_loop_arg(WebFrame, this, 0, 1);
     return 0;
 #else

@@ -20,7 +20,13 @@ int main(int argc, char** argv) {
         std::cout << "greenpatch " << GP_VERSION << "\n";
         return 0;
     }
+#ifdef __EMSCRIPTEN__
+    // In the browser frames keep coming after main has returned: the game must outlive its stack.
+    static gp::GreenpatchGame hooks;
+    static gp::Application app(options, &hooks);
+#else
     gp::GreenpatchGame hooks;
     gp::Application app(options, &hooks);
+#endif
     return app.Run();
 }
