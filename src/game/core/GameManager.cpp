@@ -1,6 +1,7 @@
 #include "game/core/GameManager.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "game/characters/CharacterManager.h"
 #include "game/core/Database.h"
@@ -16,7 +17,12 @@
 #include "game/ui/UIManager.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/World.h"
+#include "platform/audio/AudioManager.h"
+#include "platform/storage/Paths.h"
+#include "platform/system/Device.h"
 #include "platform/system/Log.h"
+#include "platform/system/ShareSheet.h"
+#include "platform/tween/Tweens.h"
 
 namespace game {
 
@@ -93,10 +99,29 @@ void GameManager::OnApplicationPause(bool paused) {
 }
 
 void GameManager::SnapShot() {
-    // The screenshot and the share sheet come with the platform's capture service.
+    if (save && save->IsSFX_ON()) gp::AudioManager::Get().PlaySfx("snap", 1.0f);
     TakeAndShareScreenshot();
 }
 
-void GameManager::TakeAndShareScreenshot() {}
+// Captures the frame once it is fully drawn, as "shared img.png" in the cache folder (replacing
+// the last one), and offers it to the share sheet.
+void GameManager::TakeAndShareScreenshot() {
+    const std::string folder = gp::Paths::CacheDir();
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    const std::string path = gp::Paths::Join(folder, "shared img.png");
+    // A zero delay runs after this frame's updates; the backend writes the picture of the
+    // frame it draws.
+    world().tweens().DelayedCall(0.0f, [this, path] {
+        if (!gp::Device::CaptureScreen(path)) {
+            gp::Log::Warn("The screenshot could not be taken.");
+            return;
+        }
+        // The windowed backend writes the file when the frame is shown: share on the next frame.
+        world().tweens().DelayedCall(0.0f, [this, path] {
+            if (gp::ShareSheet::ShareImage(path)) lastSharedImage_ = path;
+        }, true, this);
+    }, true, this);
+}
 
 }  // namespace game
