@@ -6,6 +6,7 @@
 #include "game/characters/CharacterManager.h"
 #include "game/core/Database.h"
 #include "game/core/GameManager.h"
+#include "game/ui/StartAtZero.h"
 #include "game/inventory/BagManager.h"
 #include "game/inventory/ItemSlot.h"
 #include "game/inventory/Product.h"
@@ -55,6 +56,7 @@ void RegisterGameComponents() {
     auto& r = gp::ComponentRegistry::Get();
     r.Register<GameManager>();
     r.Register<Database>();
+    r.Register<StartAtZero>();
     r.Register<UIManager>();
     r.Register<MenuController>();
     r.Register<ItemSlot>();
