@@ -36,7 +36,9 @@ TEST(StartupTest, TheRecordIsAnnouncedAfterHalfASecondAndTheInterfaceWaitsForThe
     driver.wait(0.4f);
     EXPECT_FALSE(gm->uiManager->object().activeSelf());  // hidden at the end of the start-up
     EXPECT_EQ(driver.scene(), "_Menu");
-    driver.tap("Canvas/StartButton");
+    EXPECT_FALSE(driver.tap("Canvas/StartButton"));  // the title's buttons wait 1.1 s
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.tap("Canvas/StartButton"));
     driver.wait(1.0f);
     EXPECT_EQ(driver.scene(), "InHouse");
     EXPECT_TRUE(gm->uiManager->object().activeSelf());  // the house shows it again
