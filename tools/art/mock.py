@@ -1,4 +1,4 @@
-"""Compose a mock-up: mock.py out.png W H bgcolor spec... ; spec lines from stdin: sprite x y w [h]  (x,y top-left; h from aspect if omitted).
+"""Compose a mock-up: mock.py out.png W H bgcolor ... ; placement lines from stdin: sprite x y w [h]  (x,y top-left; h from aspect if omitted).
 A line 'C sprite cx by w' places by bottom-centre (world props)."""
 import sys, subprocess, re, os, tempfile
 out, W, H, bgc = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), sys.argv[4]
