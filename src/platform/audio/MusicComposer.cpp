@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "platform/audio/Biquad.h"
+#include "platform/audio/MasterFilters.h"
 #include "platform/audio/Echo.h"
 #include "platform/audio/NoiseSource.h"
 #include "platform/audio/RecipeReader.h"
@@ -275,18 +276,7 @@ MusicComposer::MusicComposer(const nlohmann::json& recipe, const std::string& wh
         }
     }
 
-    if (const auto& list = r.Array("filters"); !list.is_null()) {
-        if (list.size() > 8) r.Fail("at most 8 filters");
-        for (size_t i = 0; i < list.size(); ++i) {
-            RecipeReader e(list[i], where + ".filters[" + std::to_string(i) + "]");
-            e.OnlyKnown({"type", "freq", "q", "gain"});
-            Biquad::Type type;
-            const std::string name = e.Str("type", "lowpass");
-            if (!Biquad::ParseType(name, type)) e.Fail("unknown filter type '" + name + "'");
-            filters_.push_back({int(type), e.Num("freq", 1000, 10, 20000), e.Num("q", 0.707, 0.05, 60),
-                                e.Num("gain", 0, -48, 48)});
-        }
-    }
+    filters_ = ReadMasterFilters(r, where);
     if (const auto& v = r.Object("reverb"); !v.is_null()) {
         RecipeReader vr(v, where + ".reverb");
         vr.OnlyKnown({"size", "damp", "width", "preDelay", "return"});

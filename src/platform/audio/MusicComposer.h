@@ -27,6 +27,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/MasterFilters.h"
+
 #include "platform/audio/StereoBuffer.h"
 #include "platform/audio/Synth.h"
 
@@ -77,10 +79,7 @@ class MusicComposer {
         float gain, pan, reverb, echo;
         uint32_t seed;
     };
-    struct Filter {
-        int type;
-        double freq, q, gainDb;
-    };
+    using Filter = FilterSpec;
 
     double secondsPerBeat_ = 0.5;
     size_t loopFrames_ = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/audio/Biquad.h"
+#include "platform/audio/MasterFilters.h"
 #include "platform/audio/Echo.h"
 #include "platform/audio/RecipeReader.h"
 #include "platform/audio/Reverb.h"
@@ -24,18 +25,7 @@ Synth::Synth(const nlohmann::json& recipe, const std::string& where) {
     for (size_t i = 0; i < layers.size(); ++i)
         layers_.emplace_back(layers[i], where + ".layers[" + std::to_string(i) + "]");
 
-    if (const auto& list = r.Array("filters"); !list.is_null()) {
-        if (list.size() > 8) r.Fail("at most 8 filters");
-        for (size_t i = 0; i < list.size(); ++i) {
-            RecipeReader e(list[i], where + ".filters[" + std::to_string(i) + "]");
-            e.OnlyKnown({"type", "freq", "q", "gain"});
-            Biquad::Type type;
-            const std::string name = e.Str("type", "lowpass");
-            if (!Biquad::ParseType(name, type)) e.Fail("unknown filter type '" + name + "'");
-            filters_.push_back({int(type), e.Num("freq", 1000, 10, 20000), e.Num("q", 0.707, 0.05, 60),
-                                e.Num("gain", 0, -48, 48)});
-        }
-    }
+    filters_ = ReadMasterFilters(r, where);
     if (const auto& e = r.Object("echo"); !e.is_null()) {
         RecipeReader er(e, where + ".echo");
         er.OnlyKnown({"time", "feedback", "damp", "pingPong", "mix"});

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/MasterFilters.h"
+
 #include "platform/audio/StereoBuffer.h"
 #include "platform/audio/SynthVoice.h"
 
@@ -53,10 +55,7 @@ class Synth {
     bool UsesSeed() const;
 
   private:
-    struct MasterFilter {
-        int type;
-        double freq, q, gainDb;
-    };
+    using MasterFilter = FilterSpec;
     std::vector<SynthVoice> layers_;
     std::vector<MasterFilter> filters_;
     bool echo_ = false, echoPingPong_ = false;
