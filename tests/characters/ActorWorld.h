@@ -5,6 +5,8 @@
 // service, the particle service, the bar and bubble, and the energy bar and tool panel under MainCanvas).
 #include <gtest/gtest.h>
 
+#include "support/RegisterAll.h"
+
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -29,14 +31,7 @@
 
 namespace actortest {
 
-inline void RegisterAll() {
-    static bool done = false;
-    if (done) return;
-    gp::RegisterPlatformComponents();
-    gp::RegisterCoreComponents();
-    game::RegisterGameComponents();
-    done = true;
-}
+using gptest::RegisterAll;
 
 // The game's GameManager template, keeping the components and children the actor uses. The
 // start-up owner is switched off so that it does not start loading a save of its own.

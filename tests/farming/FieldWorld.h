@@ -5,6 +5,8 @@
 // actor, and taps on world objects that go through the event system as a finger's would.
 #include <gtest/gtest.h>
 
+#include "support/RegisterAll.h"
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -44,14 +46,7 @@
 
 namespace fieldtest {
 
-inline void RegisterAll() {
-    static bool done = false;
-    if (done) return;
-    gp::RegisterPlatformComponents();
-    gp::RegisterCoreComponents();
-    game::RegisterGameComponents();
-    done = true;
-}
+using gptest::RegisterAll;
 
 // The game's content folder with empty place scenes beside the real ones.
 class ContentWithPlaces {

@@ -7,6 +7,8 @@
 // event system so that tests tap the panels the way a finger does.
 #include <gtest/gtest.h>
 
+#include "support/RegisterAll.h"
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -51,14 +53,7 @@
 
 namespace invtest {
 
-inline void RegisterAll() {
-    static bool done = false;
-    if (done) return;
-    gp::RegisterPlatformComponents();
-    gp::RegisterCoreComponents();
-    game::RegisterGameComponents();
-    done = true;
-}
+using gptest::RegisterAll;
 
 // The game's GameManager template with the services the inventory uses and the whole
 // interface root (menu, energy bar, bag, chest, tools). The start-up owner is switched off so

@@ -6,6 +6,8 @@
 // its own; the tests run the start-up steps they need.
 #include <gtest/gtest.h>
 
+#include "support/RegisterAll.h"
+
 #include <algorithm>
 #include <fstream>
 #include <memory>
@@ -50,14 +52,7 @@
 
 namespace menutest {
 
-inline void RegisterAll() {
-    static bool done = false;
-    if (done) return;
-    gp::RegisterPlatformComponents();
-    gp::RegisterCoreComponents();
-    game::RegisterGameComponents();
-    done = true;
-}
+using gptest::RegisterAll;
 
 // The game's GameManager template as shipped, with the start-up owner switched off.
 inline nlohmann::json GameManagerNode() {

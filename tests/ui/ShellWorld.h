@@ -4,6 +4,8 @@
 // the audio manager rendered once without a device from short fixture loops.
 #include <gtest/gtest.h>
 
+#include "support/RegisterAll.h"
+
 #include <memory>
 #include <string>
 
@@ -20,14 +22,7 @@
 namespace shelltest {
 
 // Registers the component types once per test program.
-inline void RegisterAll() {
-    static bool done = false;
-    if (done) return;
-    gp::RegisterPlatformComponents();
-    gp::RegisterCoreComponents();
-    game::RegisterGameComponents();
-    done = true;
-}
+using gptest::RegisterAll;
 
 // Renders the game's sounds once (no device), so music and ambience requests take effect.
 inline void InitAudioOnce() {
