@@ -128,6 +128,9 @@ class Character : public gp::Component, public gp::AnimEventReceiver {
     // Where a fishing line is tied: the held tool's child "point", or nullptr.
     gp::SceneObject* GetToolPointTransform() const;
 
+    // Draws this villager's next stay into its record (no change when no condition passes).
+    void RandomPlaceToStay();
+
     // Taps: the player's actor ignores them, villagers react.
     void DisableInteract();
     void AddInteract();

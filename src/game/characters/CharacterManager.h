@@ -2,8 +2,10 @@
 // The character service on the long-lived GameManager object. It holds the action table (the
 // energy and seconds of every timed action), the skin and face sets every figure is made from,
 // the actor template, and the player's progress bar and speech bubble; it creates the player's
-// actor and shows keyed messages in the player's bubble. The villager side (roster, daily
-// schedule) is added to the same service later; its entry points are declared at the end.
+// actor and shows keyed messages in the player's bubble. Its villager side (CharacterRoster.cpp)
+// keeps one actor per unlocked villager, makes each day's plan of stays and picks who stands in
+// the place the player enters.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 namespace game {
 
 class CharUI;
+class CharTradeUI;
 class Character;
 
 // A skin set as authored: the sprites body, hand, head, leg.
@@ -73,8 +76,33 @@ class CharacterManager : public gp::Component {
     const FaceSet* FaceSetFor(int number) const;
     Character* currentCharacter() const { return current.get(); }
 
-    // --- villager side, filled in by the villager roster; until then these do nothing.
-    void InitPeople() {}
+    // --- villager side (CharacterRoster.cpp)
+    // One actor per villager created so far, by key; they live under the child "People".
+    std::map<std::string, Character*> people;
+    // The day's plan: villagers with a stay today who have not left for the day, in plan order.
+    std::vector<Character*> peopleList;
+    // The template of a villager's trade bubble.
+    std::string charTradeTemplate = "actor/CharTrade";
+
+    // Creates every unlocked villager's actor and makes the day's plan (once, after loading).
+    void InitPeople();
+    // Creates one villager's actor unless it exists.
+    void CreatePerson(const std::string& _person);
+    // The villager's actor (nullptr for a key never created).
+    Character* GetPerson(const std::string& _person) const;
+    // Adds a villager to the game during play and draws its first stay.
+    void UnlockPerson(const std::string& _person);
+    // Hides yesterday's plan and draws a stay for every villager without one.
+    void GeneratePersonStartDay();
+    // Brings the plan up to the current hour for an entry into `sceneName` and returns it, with
+    // `available` set on each villager for that place.
+    const std::vector<Character*>& CalculatePeople(const std::string& sceneName, bool unlockedPlace);
+    // A trade bubble under `parent` (nullptr when the template has none).
+    CharTradeUI* CreateCharTrade(gp::SceneObject* parent);
+
+  private:
+    gp::SceneObject* PeopleParent();
+    gp::Handle<gp::SceneObject> peopleParent_;
 };
 
 }  // namespace game

@@ -63,9 +63,8 @@ void AScene::Start() {
 }
 
 std::vector<Character*> AScene::PeopleHere() {
-    // The villager roster answers once it is part of the character service; until then the
-    // place is shown without villagers.
-    return {};
+    if (!gm || !gm->characterManager) return {};
+    return gm->characterManager->CalculatePeople(sceneName, unlocked);
 }
 
 void AScene::PlacePeople(const std::vector<Character*>& people) {

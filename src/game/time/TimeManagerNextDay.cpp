@@ -31,6 +31,10 @@ void TimeManager::NextDay() {
             EnergyBar* bar = owner->uiManager->energy;
             day.addEnergy = [bar](int n) { bar->SetEnergy(n); };
         }
+        if (CharacterManager* roster = owner->characterManager) {
+            day.unlockPerson = [roster](const std::string& key) { roster->UnlockPerson(key); };
+            day.generatePeople = [roster] { roster->GeneratePersonStartDay(); };
+        }
         if (owner->uiManager && owner->uiManager->map) {
             MapManager* map = owner->uiManager->map;
             day.checkUnlockedMap = [map] { map->CheckUnlockedMap(); };
