@@ -45,6 +45,7 @@ void CharacterManager::Describe(gp::Fields& f) {
     f("body", body);
     f("face", face);
     f.Asset("charTemplate", charTemplate, gp::AssetKind::Template);
+    f.Asset("charTradeTemplate", charTradeTemplate, gp::AssetKind::Template);
     f("ui", ui);
 }
 

@@ -58,7 +58,7 @@ void CharacterManager::CreatePerson(const std::string& _person) {
     }
     actor->SetName(_person);
     person->SetCharacter(_person, nullptr);
-    // LEAD-TODO: person->onTapped = [](Character& villager) { TapVillager(villager); };
+    person->onTapped = [](Character& villager) { TapVillager(villager); };
     actor->SetActive(false);
     people[_person] = person;
 }
@@ -144,7 +144,7 @@ const std::vector<Character*>& CharacterManager::CalculatePeople(const std::stri
 
 CharTradeUI* CharacterManager::CreateCharTrade(gp::SceneObject* parent) {
     gp::SceneObject* bubble = world().Instantiate(charTradeTemplate, parent);
-    CharTradeUI* trade = nullptr;  // LEAD-TODO: bubble ? bubble->GetComponent<CharTradeUI>() : nullptr;
+    CharTradeUI* trade = bubble ? bubble->GetComponent<CharTradeUI>() : nullptr;
     if (!trade) {
         gp::Log::Error("CharacterManager: the trade template \"" + charTradeTemplate + "\" has no CharTradeUI.");
         if (bubble) world().Destroy(bubble);

@@ -6,6 +6,7 @@
 #include "game/inventory/InventoryLinks.h"
 #include "game/ui/UIManager.h"
 #include "platform/audio/AudioManager.h"
+#include "platform/render/SortingLayers.h"
 #include "platform/render/ui/Button.h"
 #include "platform/render/ui/Canvas.h"
 #include "platform/render/ui/Image.h"
@@ -15,6 +16,11 @@
 #include "platform/tween/Tweens.h"
 
 namespace game {
+
+namespace {
+// The sorting layer the interface canvas draws on.
+constexpr const char* kInterfaceLayer = "UI";
+}  // namespace
 
 void Product::Describe(gp::Fields& f) {
     f("easeX", easeX);
@@ -99,8 +105,13 @@ void Product::OnGoToTrashBin(gp::SceneObject* bin) {
     Fly(target, target.y + 4.0f, 0.5f, target.y + 1.0f, [this] { MoveToTrashBin(); });
 }
 
+// A flying icon passes over the interface it heads for: a layer that sorts below the interface
+// layer keeps the icon's own (template) layer and order, so a harvest never dives under the menu.
 void Product::ChangeOrderLayer(const std::string& layerName, int order) {
     if (!canvas) return;
+    if (gp::SortingLayers::Has(kInterfaceLayer) &&
+        gp::SortingLayers::IndexOf(layerName) < gp::SortingLayers::IndexOf(kInterfaceLayer))
+        return;
     canvas->sortingLayer = layerName;
     canvas->sortingOrder = order;
     canvas->overrideSorting = true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/render/SortingLayers.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/World.h"
 
@@ -13,6 +14,8 @@ void GlobalLight2D::Describe(Fields& f) {
 }
 
 namespace {
+constexpr const char* kInterfaceLayer = "UI";
+
 GlobalLight2D* FirstLight(SceneObject* obj) {
     if (!obj || !obj->activeSelf() || obj->destroyed()) return nullptr;
     if (auto* l = obj->GetComponent<GlobalLight2D>())
@@ -34,6 +37,16 @@ Color GlobalLight2D::Current(const World& world) {
     float k = std::max(0.0f, l->intensity);
     return {std::min(1.0f, l->color.r * k), std::min(1.0f, l->color.g * k), std::min(1.0f, l->color.b * k),
             1.0f};
+}
+
+bool GlobalLight2D::Lights(const std::string& sortingLayer) {
+    // Without an interface layer in the list everything is world.
+    if (!SortingLayers::Has(kInterfaceLayer)) return true;
+    return SortingLayers::IndexOf(sortingLayer) < SortingLayers::IndexOf(kInterfaceLayer);
+}
+
+Color GlobalLight2D::For(const World& world, const std::string& sortingLayer) {
+    return Lights(sortingLayer) ? Current(world) : Color{};
 }
 
 }  // namespace gp

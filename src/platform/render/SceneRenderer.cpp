@@ -352,12 +352,16 @@ void SceneRenderer::Draw(World& world) {
             clipping = false;
         }
         switch (it.kind) {
-            case DrawItem::Kind::Sprite:
-                d.DrawSprite(*static_cast<SpriteRenderer*>(it.component), light);
+            case DrawItem::Kind::Sprite: {
+                auto& sr = *static_cast<SpriteRenderer*>(it.component);
+                d.DrawSprite(sr, GlobalLight2D::Lights(sr.sortingLayer) ? light : Color{});
                 break;
-            case DrawItem::Kind::Particles:
-                d.DrawParticles(*static_cast<ParticleSystem*>(it.component), light);
+            }
+            case DrawItem::Kind::Particles: {
+                auto& ps = *static_cast<ParticleSystem*>(it.component);
+                d.DrawParticles(ps, GlobalLight2D::Lights(ps.sortingLayer) ? light : Color{});
                 break;
+            }
             case DrawItem::Kind::Graphic:
                 if (auto* img = dynamic_cast<Image*>(it.component))
                     d.DrawImage(*img, it.groupAlpha);

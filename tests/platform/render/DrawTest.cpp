@@ -16,17 +16,6 @@ namespace {
 
 class Draw : public gptest::RenderFixture {
   protected:
-    gp::SpriteRenderer* Sprite(const char* name, const char* sprite, const char* layer, int order,
-                               gp::Vec2 pos = {0, 0}) {
-        gp::SceneObject* o = world->CreateObject(name);
-        o->localPosition = pos;
-        auto* sr = o->AddComponent<gp::SpriteRenderer>();
-        sr->sprite = sprite;
-        sr->sortingLayer = layer;
-        sr->sortingOrder = order;
-        sr->size = {2, 2};
-        return sr;
-    }
     gp::Image* OverlayImage(gp::Color c, gp::Vec2 anchorMin, gp::Vec2 anchorMax) {
         if (!canvas) {
             canvas = world->CreateObject("Canvas");

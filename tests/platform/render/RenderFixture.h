@@ -12,6 +12,8 @@
 #include "platform/render/Screen.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/render/SpriteCache.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/World.h"
 #include "platform/render/TextRenderer.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/World.h"
@@ -59,6 +61,18 @@ class RenderFixture : public ::testing::Test {
         scene->Draw(*world);
         SDL_RenderPresent(renderer);
         return Pixel(x, y);
+    }
+    // A 2x2-unit sprite on a sorting layer and order.
+    gp::SpriteRenderer* Sprite(const char* name, const char* sprite, const char* layer, int order,
+                               gp::Vec2 pos = {0, 0}) {
+        gp::SceneObject* o = world->CreateObject(name);
+        o->localPosition = pos;
+        auto* sr = o->AddComponent<gp::SpriteRenderer>();
+        sr->sprite = sprite;
+        sr->sortingLayer = layer;
+        sr->sortingOrder = order;
+        sr->size = {2, 2};
+        return sr;
     }
     uint32_t Pixel(int x, int y) const {
         uint32_t p = static_cast<uint32_t*>(surface->pixels)[y * (surface->pitch / 4) + x];
