@@ -6,6 +6,12 @@
 #include "game/characters/CharacterManager.h"
 #include "game/core/Database.h"
 #include "game/core/GameManager.h"
+#include "game/dialog/DialogManager.h"
+#include "game/dialog/QuestList.h"
+#include "game/dialog/QuestObject.h"
+#include "game/dialog/QuestBox.h"
+#include "game/dialog/ItemSlotQuest.h"
+#include "game/characters/CharTradeUI.h"
 #include "game/ui/StartAtZero.h"
 #include "game/inventory/BagManager.h"
 #include "game/inventory/ItemSlot.h"
@@ -101,6 +107,12 @@ void RegisterGameComponents() {
     r.Register<BloomArea>();
     r.Register<TrashBin>();
     r.Register<AlertBox>();
+    r.Register<DialogManager>();
+    r.Register<QuestList>();
+    r.Register<QuestObject>();
+    r.Register<QuestBox>();
+    r.Register<ItemSlotQuest>();
+    r.Register<CharTradeUI>();
     r.Register<InHouseScene>();
 }
 

@@ -4,6 +4,9 @@
 #include "game/characters/CharacterManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveManager.h"
+#include "game/dialog/DialogManager.h"
+#include "game/dialog/ItemSlotQuest.h"
+#include "game/dialog/QuestBox.h"
 #include "game/inventory/ToolManager.h"
 #include "game/time/EnergyBar.h"
 #include "game/ui/MenuController.h"
@@ -97,7 +100,16 @@ void InventoryLinks::CreateParticles(const std::string& name, gp::Vec2 position)
 // The map is not in this build yet: the loaded scene's name is the current place.
 std::string InventoryLinks::CurrentScene(const gp::World& world) { return world.sceneName(); }
 
-// The quest hand-in box is not in this build yet.
-void InventoryLinks::QuestSlotReceived(gp::Component*, int) {}
+// The slot bounces, and its quest box (the dialog's, for a slot that lost its box) counts the
+// items that arrived.
+void InventoryLinks::QuestSlotReceived(gp::Component* slotQuest, int num) {
+    auto* slot = dynamic_cast<ItemSlotQuest*>(slotQuest);
+    if (!slot) return;
+    slot->Add();
+    QuestBox* box = slot->box;
+    if (!box)
+        if (UIManager* ui = Ui(); ui && ui->dialog) box = ui->dialog->questBox;
+    if (box) box->CheckSendQuestCount(num);
+}
 
 }  // namespace game

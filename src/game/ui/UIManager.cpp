@@ -1,6 +1,7 @@
 #include "game/ui/UIManager.h"
 
 #include "game/ui/AlertBox.h"
+#include "game/dialog/DialogManager.h"
 #include "game/inventory/BagManager.h"
 #include "game/inventory/StorageManager.h"
 #include "game/inventory/ToolManager.h"
@@ -31,6 +32,7 @@ void UIManager::Awake() {
     tool = object().GetComponentInChildren<ToolManager>(true);
     map = object().GetComponentInChildren<MapManager>(true);
     alert = object().GetComponentInChildren<AlertBox>(true);
+    dialog = object().GetComponentInChildren<DialogManager>(true);
     // The view-mode cover lives beside the root (hiding the root must not hide it); a root
     // built from its own template finds it there by name.
     if (!block && object().parent())

@@ -1,0 +1,11 @@
+#pragma once
+// What tapping a villager does: at home it may ask for a trade first; otherwise it greets the
+// player for the time of day in the conversation box and offers its quests after the greeting.
+namespace game {
+
+class Character;
+
+// The tap handler of every villager.
+void TapVillager(Character& villager);
+
+}  // namespace game
