@@ -66,6 +66,16 @@ bool IsAncestor(const SceneObject* a, const SceneObject* b) {
     return false;
 }
 
+// Whether an object's path (from Path()) answers to a path as a script writes it ("/x" for
+// the scene, "~/x" for the long-lived objects); an object inside it answers too.
+bool SamePath(const std::string& objectPath, std::string asked) {
+    if (asked.rfind("~/", 0) == 0)
+        asked.erase(0, 2);
+    else if (!asked.empty() && asked[0] == '/')
+        asked.erase(0, 1);
+    return objectPath == asked || objectPath.rfind(asked + "/", 0) == 0;
+}
+
 std::string OneLine(std::string s) {
     std::string out;
     for (char c : s) {
@@ -132,6 +142,9 @@ bool Automation::Tap(const std::string& path, std::string& line) {
     // The finger lands on the object, on something inside it, or (a label that does not catch
     // taps) on the element it belongs to; anything else covers it.
     bool reaches = hit && (hit.object == obj || IsAncestor(obj, hit.object) || IsAncestor(hit.object, obj));
+    // Pieces of the same kind share a name: a twin at the same path in front of the first one
+    // found is just as much "the object at that path".
+    if (!reaches && hit && SamePath(hit.object->Path(), path)) reaches = true;
     if (!reaches) {
         line = "error: tap " + path + ": " +
                (hit ? "covered by " + hit.object->Path() : std::string("nothing there catches the tap")) +

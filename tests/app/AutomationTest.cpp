@@ -135,6 +135,33 @@ TEST(Automation, AHiddenOrCoveredButtonCannotBeTapped) {
     EXPECT_EQ(d.scene(), "Proof2");
 }
 
+TEST(Automation, ATwinWithTheSamePathInFrontTakesTheTapForIt) {
+    GameDriver d(PlatformOnly());
+    ASSERT_TRUE(d.ok()) << d.error();
+    gp::World& w = d.world();
+    gp::SceneObject* canvas = w.Find("Canvas");
+    ASSERT_NE(canvas, nullptr);
+    // Two pieces of one kind share a name; the later one is drawn over the first.
+    auto piece = [&](gp::Vec2 at) {
+        gp::SceneObject* o = w.CreateObject("Piece", canvas);
+        auto* rt = o->AddComponent<gp::RectTransform>();
+        rt->sizeDelta = {300, 300};
+        rt->anchoredPosition = at;
+        o->AddComponent<gp::Image>();
+        return o;
+    };
+    piece({0, 0});
+    piece({50, 0});
+    d.wait(0.1f);
+    EXPECT_TRUE(d.tap("Canvas/Piece")) << d.lastLine();
+    // Anything else in front still covers it.
+    gp::SceneObject* cover = w.CreateObject("Cover", canvas);
+    cover->AddComponent<gp::RectTransform>()->StretchToParent();
+    cover->AddComponent<gp::Image>();
+    EXPECT_FALSE(d.tap("Canvas/Piece"));
+    EXPECT_NE(d.lastLine().find("covered by Canvas/Cover"), std::string::npos) << d.lastLine();
+}
+
 TEST(Automation, PreferencesAndClipboardRoundTrip) {
     GameDriver d(PlatformOnly());
     ASSERT_TRUE(d.ok()) << d.error();

@@ -323,6 +323,10 @@ void AStorage::BuildSlots(std::vector<ItemSlotData>& list) {
 ItemSlot* AStorage::CreateSlot(std::vector<ItemSlotData>& list, size_t index) {
     gp::SceneObject* parent = slots ? slots.get() : &object();
     gp::SceneObject* tile = world().Instantiate(slotTemplate, parent);
+    if (!tile) return nullptr;
+    // Named after its entry in the record (sorting moves tiles, never renames them), so scripts
+    // and tests can tap the tile of a known entry.
+    tile->SetName("Slot" + std::to_string(index));
     ItemSlot* slot = tile->GetComponent<ItemSlot>();
     if (!slot) slot = tile->AddComponent<ItemSlot>();
     slot->storage = this;

@@ -34,6 +34,7 @@ void StorageManager::AddStorageSlot(int num) {
     for (int i = 0; i < num; ++i) {
         list.emplace_back("", 1);
         ItemSlot* slot = CreateSlot(list, list.size() - 1);
+        if (!slot) continue;
         freeSlot.push_back(slot);
         tmpSlot.push_back(slot);
         PlaceTile(slot, tmpSlot.size() - 1);
