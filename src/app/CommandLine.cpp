@@ -24,6 +24,9 @@ std::string CommandLine::Usage() {
            "  --script FILE|-     run automation commands from FILE or standard input\n"
            "  --data-dir DIR      keep saves, preferences and the log in DIR\n"
            "  --scene NAME        open this scene first instead of the title (development)\n"
+           "  --state FILE        start from the game record in FILE (JSON, as the script command\n"
+           "                      `state` prints; fields left out keep a new game's values); it\n"
+           "                      replaces the save of the data folder (development, tests)\n"
            "  --content-dir DIR   read the game's content from DIR\n"
            "  --size WxH          window or screen size in pixels (default 1280x720)\n"
            "  --check-content     check every table, scene and template, list the problems\n"
@@ -53,6 +56,10 @@ AppOptions CommandLine::Parse(const std::vector<std::string>& args, std::string&
             o.contentDir = value("--content-dir");
         else if (a == "--scene")
             o.scene = value("--scene");
+        else if (a == "--state") {
+            o.state = value("--state");
+            if (error.empty() && o.state.empty()) error = "--state needs a file name";
+        }
         else if (a == "--check-content")
             o.checkContent = true;
         else if (a == "--help" || a == "-h")
@@ -70,6 +77,8 @@ AppOptions CommandLine::Parse(const std::vector<std::string>& args, std::string&
     }
     if (o.script.empty() == false && o.script != "-" && o.script.rfind("--", 0) == 0)
         error = "--script needs a file name or -";
+    else if (o.state.rfind("--", 0) == 0)
+        error = "--state needs a file name";
     return o;
 }
 

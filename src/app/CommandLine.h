@@ -11,6 +11,7 @@ struct AppOptions {
     std::string dataDir;     // "" = the platform's per-user folder
     std::string contentDir;  // "" = the default content folder
     std::string scene;       // "" = the first scene of settings.json
+    std::string state;       // a prepared game record (JSON) to start from; "" = the saved game
     bool checkContent = false;
     int width = 0, height = 0;  // 0 = settings.json or 1280x720
     bool audio = true;          // false: no sound rendering at all (platform tests only)

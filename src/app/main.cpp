@@ -4,6 +4,8 @@
 #include "app/Application.h"
 #include "app/CommandLine.h"
 #include "app/GreenpatchGame.h"
+#include "app/PreparedState.h"
+#include "platform/storage/Paths.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -19,6 +21,16 @@ int main(int argc, char** argv) {
     if (options.version) {
         std::cout << "greenpatch " << GP_VERSION << "\n";
         return 0;
+    }
+    if (!options.state.empty() && !options.checkContent) {
+        // The prepared game becomes the data folder's save before anything loads it.
+        if (!options.contentDir.empty()) gp::Paths::SetContentDir(options.contentDir);
+        if (!options.dataDir.empty()) gp::Paths::SetDataDir(options.dataDir);
+        if (!gp::PreparedState::Prepare(options.state, gp::Paths::DataDir(),
+                                        gp::Paths::Join(gp::Paths::ContentDir(), "settings.json"), error)) {
+            std::cerr << "greenpatch: " << error << "\n";
+            return 1;
+        }
     }
 #ifdef __EMSCRIPTEN__
     // In the browser frames keep coming after main has returned: the game must outlive its stack.

@@ -72,6 +72,7 @@ void BloomArea::Start() {
         gp::SceneObject* obj = world().Instantiate(stepGrow[stage], &object());
         if (!obj) continue;
         obj->localPosition = plant.position;
+        obj->z += plant.position.y;  // plants further back are drawn behind the ones in front
         if (auto* pick = obj->GetComponent<CollectableItem>()) {
             pick->data = plant;
             const int id = pick->AddListener([this](CollectableItem& item) { OnGathered(item); });

@@ -46,6 +46,7 @@ Junk* UsefulArea::CreatePiece(const std::string& name, gp::Vec2 localPosition) {
     gp::SceneObject* obj = world().Instantiate("junk/" + name, &object());
     if (!obj) return nullptr;
     obj->localPosition = localPosition;
+    obj->z += localPosition.y;  // a piece further back is drawn (and tapped) behind the ones in front
     Junk* junk = obj->GetComponent<Junk>();
     if (!junk) {
         gp::Log::Error("junk/" + name + " has no Junk component");
