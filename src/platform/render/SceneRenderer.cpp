@@ -354,7 +354,7 @@ void SceneRenderer::Draw(World& world) {
         switch (it.kind) {
             case DrawItem::Kind::Sprite: {
                 auto& sr = *static_cast<SpriteRenderer*>(it.component);
-                d.DrawSprite(sr, GlobalLight2D::Lights(sr.sortingLayer) ? light : Color{});
+                d.DrawSprite(sr, !sr.unlit && GlobalLight2D::Lights(sr.sortingLayer) ? light : Color{});
                 break;
             }
             case DrawItem::Kind::Particles: {

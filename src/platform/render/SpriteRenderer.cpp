@@ -18,6 +18,7 @@ void SpriteRenderer::Describe(Fields& f) {
     f("pivot", pivot);
     f("sortingLayer", sortingLayer);
     f("sortingOrder", sortingOrder);
+    f("unlit", unlit);
     if (f.loading() && f.context() && !SortingLayers::Has(sortingLayer))
         f.context()->Error("sortingLayer", "unknown sorting layer \"" + sortingLayer + "\"");
 }

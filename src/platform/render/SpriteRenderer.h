@@ -24,6 +24,8 @@ class SpriteRenderer : public Component, public Fadeable {
     Vec2 pivot{0.5f, 0.5f};
     std::string sortingLayer = "Default";
     int sortingOrder = 0;
+    // Drawn at its own colour whatever the scene's light: lit lamps, glowing windows.
+    bool unlit = false;
     // Shared tint multiplied with `color` (run time only; none by default).
     std::shared_ptr<Material> material;
 

@@ -116,6 +116,15 @@ TEST_F(InterfaceLayer, TheNightLightNeverTintsSpritesOnTheInterfaceLayer) {
     EXPECT_NEAR(Red(At({3, 0})), 128, 2);
 }
 
+TEST_F(InterfaceLayer, AnUnlitSpriteKeepsItsColourAtNightOnAnyLayer) {
+    Light(0.5f);
+    auto* lamp = Sprite("Lamp", "t/red", "Objects", 0, {-3, 0});
+    Sprite("Post", "t/red", "Objects", 0, {3, 0});
+    lamp->unlit = true;
+    EXPECT_EQ(At({-3, 0}), 0xFF0000u);
+    EXPECT_NEAR(Red(At({3, 0})), 128, 2);
+}
+
 TEST_F(InterfaceLayer, TheNightLightNeverTintsParticlesOnTheInterfaceLayer) {
     Light(0.5f);
     gp::SceneObject* o = world->CreateObject("Sparks");
