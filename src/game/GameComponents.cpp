@@ -1,5 +1,7 @@
 #include "game/GameComponents.h"
 
+#include "game/animals/Chicken.h"
+#include "game/animals/Cow.h"
 #include "game/characters/CharDialog.h"
 #include "game/characters/CharUI.h"
 #include "game/characters/Character.h"
@@ -61,6 +63,8 @@ namespace game {
 void RegisterGameComponents() {
     auto& r = gp::ComponentRegistry::Get();
     r.Register<GameManager>();
+    r.Register<Chicken>();
+    r.Register<Cow>();
     r.Register<Database>();
     r.Register<StartAtZero>();
     r.Register<UIManager>();

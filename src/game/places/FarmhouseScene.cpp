@@ -1,5 +1,7 @@
 #include "game/places/FarmhouseScene.h"
 
+#include "game/animals/Chicken.h"
+#include "game/animals/Cow.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/World.h"
 #include "platform/system/Random.h"
@@ -39,8 +41,14 @@ void FarmhouseScene::Start() {
         if (pool.empty()) continue;
         const std::string& path = pool[random.Range(0, static_cast<int>(pool.size()) - 1)];
         gp::SceneObject* animal = world().Instantiate(path, &object());
+        if (!animal) continue;
         animal->SetPosition(RandomPosition());
-        // Hens and grazing animals start their own wandering when they wake.
+        // Still scenery: each one pecks, grazes, stands or sleeps where it was put.
+        if (hen) {
+            if (auto* chicken = animal->GetComponent<Chicken>()) chicken->RandomAct();
+        } else if (auto* cow = animal->GetComponent<Cow>()) {
+            cow->RandomAct();
+        }
         roamers_.push_back(animal);
     }
 }
