@@ -108,7 +108,8 @@ TEST_F(Roster, EntryShowsOnlyArrivedVillagersOfThePlaceAndHidesTheRest) {
 
 TEST_F(Roster, AStayOverByDayMovesOnButOneOverAtNightLeavesForTheDay) {
     data().people_available = {};
-    // The engineer's conditions both have chance 1: the follow-up stay is always drawn.
+    // The engineer's house visit has chance 1: a follow-up stay is always drawn, and from his
+    // workshop it is always the house.
     Character* v = WithStay("engineer", "Engineer", 8, 17);
     cm->peopleList = {v};
     data().time.time = 18;
