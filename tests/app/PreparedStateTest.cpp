@@ -156,9 +156,7 @@ TEST(PreparedState, TheGameStartsFromThePreparedRecord) {
     ASSERT_TRUE(gp::PreparedState::Prepare(file, folder.path + "/data", Settings(), error)) << error;
 
     gp::GreenpatchGame hooks;
-    gptest::GameDriver::Options options;
-    options.hooks = &hooks;
-    options.audio = false;
+    auto options = gptest::GameDriver::Options::Game(hooks);
     options.dataDir = folder.path + "/data";
     gptest::GameDriver driver(options);
     ASSERT_TRUE(driver.ok()) << driver.error();

@@ -16,16 +16,9 @@
 
 namespace {
 
-gptest::GameDriver::Options GameOptions(gp::GreenpatchGame& hooks) {
-    gptest::GameDriver::Options options;
-    options.hooks = &hooks;
-    options.audio = false;
-    return options;
-}
-
 TEST(StartupTest, TheRecordIsAnnouncedAfterHalfASecondAndTheInterfaceWaitsForTheHouse) {
     gp::GreenpatchGame hooks;
-    gptest::GameDriver driver(GameOptions(hooks));
+    gptest::GameDriver driver(gptest::GameDriver::Options::Game(hooks));
     ASSERT_TRUE(driver.ok()) << driver.error();
     game::GameManager* gm = game::GameManager::Ins;
     ASSERT_NE(gm, nullptr);
@@ -46,7 +39,7 @@ TEST(StartupTest, TheRecordIsAnnouncedAfterHalfASecondAndTheInterfaceWaitsForThe
 
 TEST(StartupTest, GoingToTheBackgroundWritesTheSaveFile) {
     gp::GreenpatchGame hooks;
-    gptest::GameDriver driver(GameOptions(hooks));
+    gptest::GameDriver driver(gptest::GameDriver::Options::Game(hooks));
     ASSERT_TRUE(driver.ok()) << driver.error();
     driver.wait(1.0f);
     const std::string file = game::SaveManager::Ins->SavePath();
@@ -58,7 +51,7 @@ TEST(StartupTest, GoingToTheBackgroundWritesTheSaveFile) {
 
 TEST(StartupTest, TheSnapshotIsWrittenToTheCacheAndShared) {
     gp::GreenpatchGame hooks;
-    gptest::GameDriver driver(GameOptions(hooks));
+    gptest::GameDriver driver(gptest::GameDriver::Options::Game(hooks));
     ASSERT_TRUE(driver.ok()) << driver.error();
     driver.wait(1.0f);
     const std::string expected = gp::Paths::Join(gp::Paths::CacheDir(), "shared img.png");

@@ -28,9 +28,7 @@ class DialogGame : public ::testing::Test {
     static constexpr const char* kBox = "~/GameManager/MainCanvas/Dialog/Box/";
 
     void SetUp() override {
-        gptest::GameDriver::Options options;
-        options.hooks = &hooks;
-        options.audio = false;
+        auto options = gptest::GameDriver::Options::Game(hooks);
         options.scene = "Home";
         driver = std::make_unique<gptest::GameDriver>(options);
         ASSERT_TRUE(driver->ok()) << driver->error();

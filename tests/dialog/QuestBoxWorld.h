@@ -40,16 +40,7 @@ class QuestBoxWorld : public invtest::InventoryWorld {
         dialog = ui->dialog ? ui->dialog : gmObject->GetComponentInChildren<game::DialogManager>(true);
         ASSERT_NE(dialog, nullptr) << "the interface root has no dialog box";
         box = dialog->questBox;
-        if (!box) {
-            // The dialog box template does not carry the quest box yet: put one where it belongs.
-            gp::SceneObject* parent = dialog->box ? dialog->box.get() : &dialog->object();
-            gp::SceneObject* obj = world->Instantiate("ui/QuestBox", parent);
-            ASSERT_NE(obj, nullptr);
-            box = obj->GetComponent<game::QuestBox>();
-            ASSERT_NE(box, nullptr);
-            box->dialog = dialog;
-            dialog->questBox = box;
-        }
+        ASSERT_NE(box, nullptr) << "the dialog box has no quest box";
         StartGame();
         person = &data().people["villager1"];
         person->career = "villager1";

@@ -26,6 +26,13 @@ class GameDriver {
         int width = 1280, height = 720;
         gp::GameHooks* hooks = nullptr;  // nullptr = the platform alone (no game components)
         bool audio = true;
+        // The whole game through `hooks`, without rendering sound.
+        static Options Game(gp::GameHooks& hooks) {
+            Options o;
+            o.hooks = &hooks;
+            o.audio = false;
+            return o;
+        }
     };
 
     GameDriver();

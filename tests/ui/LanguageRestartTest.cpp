@@ -45,9 +45,7 @@ class LanguageRestart : public ::testing::Test {
     };
 
     gptest::GameDriver::Options Options(gp::GreenpatchGame& hooks) {
-        gptest::GameDriver::Options options;
-        options.hooks = &hooks;
-        options.audio = false;
+        auto options = gptest::GameDriver::Options::Game(hooks);
         options.dataDir = folder.Path();
         return options;
     }

@@ -15,10 +15,7 @@ namespace {
 
 TEST(MenuStartupTest, TheToolButtonOpensThePanelAndATilePutsTheAxeInHand) {
     gp::GreenpatchGame hooks;
-    gptest::GameDriver::Options options;
-    options.hooks = &hooks;
-    options.audio = false;
-    gptest::GameDriver driver(options);
+    gptest::GameDriver driver(gptest::GameDriver::Options::Game(hooks));
     ASSERT_TRUE(driver.ok()) << driver.error();
     driver.wait(1.0f);  // the record is announced half a second after loading
 
