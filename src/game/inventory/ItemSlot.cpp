@@ -3,6 +3,7 @@
 #include "game/core/Database.h"
 #include "game/core/GameManager.h"
 #include "game/inventory/AStorage.h"
+#include "game/inventory/TileHighlight.h"
 #include "platform/render/ui/Button.h"
 #include "platform/render/ui/Image.h"
 #include "platform/render/ui/RectTransform.h"
@@ -137,28 +138,13 @@ gp::SceneObject* ItemSlot::IconObject() const { return image ? &image->object() 
 
 void ItemSlot::ActiveSlot(std::function<void()> completion) {
     auto& tweens = gp::Tweens::Get();
-    if (CanAnimate()) {
-        object().localScale = {1.2f, 0.7f};
-        tweens.Scale(&object(), 1.0f, 0.5f).SetEase(gp::Ease::OutBack);
-        if (gp::SceneObject* icon = IconObject()) {
-            icon->localRotation = 10.0f;
-            tweens.Rotate(icon, -10.0f, 0.5f, gp::RotateMode::Full)
-                .SetEase(gp::Ease::InOutSine)
-                .SetLoops(-1, gp::LoopType::Yoyo);
-        }
-    }
+    if (CanAnimate()) TileHighlight::Start(object(), IconObject());
     // Keyed to the container, so stopping the tile's highlight never drops the completion.
     if (completion && storage) tweens.DelayedCall(0.08f, std::move(completion), true, storage);
 }
 
 void ItemSlot::InactiveSlot() {
-    auto& tweens = gp::Tweens::Get();
-    tweens.Kill(&object());
-    object().localScale = {1, 1};
-    if (gp::SceneObject* icon = IconObject()) {
-        tweens.Kill(icon);
-        icon->localRotation = 0;
-    }
+    TileHighlight::Stop(object(), IconObject());
 }
 
 void ItemSlot::ActiveOnly() {

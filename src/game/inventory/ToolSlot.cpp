@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/core/SaveManager.h"
+#include "game/inventory/TileHighlight.h"
 #include "game/inventory/ToolLinks.h"
 #include "game/inventory/ToolManager.h"
 #include "platform/render/ui/Button.h"
@@ -113,25 +114,13 @@ gp::SceneObject* ToolSlot::IconObject() const {
 void ToolSlot::ActiveSlot() {
     auto& tweens = gp::Tweens::Get();
     if (tweens.IsAnimating(&object())) return;
-    object().localScale = {1.2f, 0.7f};
-    tweens.Scale(&object(), 1.0f, 0.5f).SetEase(gp::Ease::OutBack);
-    if (gp::SceneObject* icon = IconObject()) {
-        tweens.Kill(icon);  // a wobble left from before would fight the new one
-        icon->localRotation = 10.0f;
-        tweens.Rotate(icon, -10.0f, 0.5f, gp::RotateMode::Full)
-            .SetEase(gp::Ease::InOutSine)
-            .SetLoops(-1, gp::LoopType::Yoyo);
-    }
+    gp::SceneObject* icon = IconObject();
+    if (icon) tweens.Kill(icon);  // a wobble left from before would fight the new one
+    TileHighlight::Start(object(), icon);
 }
 
 void ToolSlot::InactiveSlot() {
-    auto& tweens = gp::Tweens::Get();
-    tweens.Kill(&object());
-    object().localScale = {1, 1};
-    if (gp::SceneObject* icon = IconObject()) {
-        tweens.Kill(icon);
-        icon->localRotation = 0;
-    }
+    TileHighlight::Stop(object(), IconObject());
 }
 
 }  // namespace game
