@@ -7,6 +7,7 @@
 #include "game/characters/Character.h"
 #include "game/characters/CharacterManager.h"
 #include "game/core/Database.h"
+#include "game/customisation/CustomisationComponents.h"
 #include "game/core/GameManager.h"
 #include "game/dialog/DialogManager.h"
 #include "game/dialog/QuestList.h"
@@ -118,6 +119,7 @@ void RegisterGameComponents() {
     r.Register<ItemSlotQuest>();
     r.Register<CharTradeUI>();
     r.Register<InHouseScene>();
+    RegisterCustomisationComponents();
 }
 
 }  // namespace game

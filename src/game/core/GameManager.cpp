@@ -5,6 +5,8 @@
 
 #include "game/characters/CharacterManager.h"
 #include "game/core/Database.h"
+#include "game/customisation/AvatarManager.h"
+#include "game/customisation/DecoUIManager.h"
 #include "game/inventory/BagManager.h"
 #include "game/inventory/ProductManager.h"
 #include "game/inventory/StorageManager.h"
@@ -81,6 +83,8 @@ void GameManager::onSaveLoaded() {
     if (uiManager && uiManager->bag) uiManager->bag->InitBag();
     if (uiManager && uiManager->storage) uiManager->storage->InitStorage();
     if (uiManager && uiManager->tool) uiManager->tool->InitTool();
+    if (uiManager && uiManager->avatar) uiManager->avatar->InitAvatar();
+    if (uiManager && uiManager->deco) uiManager->deco->InitDecoUI();
     if (characterManager) {
         characterManager->SetMainCharacter();
         characterManager->InitPeople();

@@ -4,6 +4,8 @@
 
 #include "game/core/GameManager.h"
 #include "game/core/SaveManager.h"
+#include "game/customisation/AvatarManager.h"
+#include "game/customisation/DecoUIManager.h"
 #include "game/inventory/ProductManager.h"
 #include "game/inventory/StorageManager.h"
 #include "game/inventory/ToolManager.h"
@@ -45,9 +47,12 @@ void GameRewardServices::UpgradeTool(const std::string& name, int level) {
 void GameRewardServices::AddNotification(const std::string& name) {
     if (UIManager* ui = Ui(); ui && ui->menu) ui->menu->AddNotification(name);
 }
-// The decoration catalogue and the wardrobe are not in this build: their news markers wait.
-void GameRewardServices::DecoNotification() {}
-void GameRewardServices::DressNotification() {}
+void GameRewardServices::DecoNotification() {
+    if (UIManager* ui = Ui(); ui && ui->deco) ui->deco->CheckNotification();
+}
+void GameRewardServices::DressNotification() {
+    if (UIManager* ui = Ui(); ui && ui->avatar) ui->avatar->CheckNotification();
+}
 void GameRewardServices::CheckUnlockedMap() {
     if (MapManager* m = Map()) m->CheckUnlockedMap();
 }

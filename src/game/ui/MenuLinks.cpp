@@ -3,6 +3,8 @@
 #include "game/characters/Character.h"
 #include "game/characters/CharacterManager.h"
 #include "game/core/GameManager.h"
+#include "game/customisation/AvatarManager.h"
+#include "game/customisation/DecoUIManager.h"
 #include "game/places/MapManager.h"
 #include "game/ui/UIManager.h"
 #include "platform/scene/SceneObject.h"
@@ -21,20 +23,41 @@ void MenuLinks::ShowMap(bool value) {
     if (ui && ui->map) ui->map->Show(value);
 }
 
-// The avatar wardrobe is not in this build yet: it is never open.
-bool MenuLinks::IsAvatarOpen() {
-    return false;
+namespace {
+AvatarManager* Wardrobe() {
+    UIManager* ui = GameManager::Ins ? GameManager::Ins->uiManager : nullptr;
+    return ui ? ui->avatar : nullptr;
 }
-void MenuLinks::ShowAvatar(bool) {}
-void MenuLinks::ToggleAvatar() {}
-void MenuLinks::SetAvatarCareer(const std::string&) {}
+DecoUIManager* Catalogue() {
+    UIManager* ui = GameManager::Ins ? GameManager::Ins->uiManager : nullptr;
+    return ui ? ui->deco : nullptr;
+}
+}  // namespace
 
-// The decoration catalogue is not in this build yet: it is never open.
-bool MenuLinks::IsDecoOpen() {
-    return false;
+bool MenuLinks::IsAvatarOpen() {
+    AvatarManager* a = Wardrobe();
+    return a && a->IsShown();
 }
-void MenuLinks::ShowDeco(bool) {}
-void MenuLinks::ToggleDeco() {}
+void MenuLinks::ShowAvatar(bool value) {
+    if (AvatarManager* a = Wardrobe()) a->Show(value);
+}
+void MenuLinks::ToggleAvatar() {
+    if (AvatarManager* a = Wardrobe()) a->ShowToggle();
+}
+void MenuLinks::SetAvatarCareer(const std::string& career) {
+    if (AvatarManager* a = Wardrobe()) a->career = career;
+}
+
+bool MenuLinks::IsDecoOpen() {
+    DecoUIManager* d = Catalogue();
+    return d && d->IsShown();
+}
+void MenuLinks::ShowDeco(bool value) {
+    if (DecoUIManager* d = Catalogue()) d->Show(value);
+}
+void MenuLinks::ToggleDeco() {
+    if (DecoUIManager* d = Catalogue()) d->ShowToggle();
+}
 
 void MenuLinks::ShowPlayer(bool value) {
     if (Character* c = Player()) c->object().SetActive(value);

@@ -1,6 +1,8 @@
 #include "game/ui/UIManager.h"
 
 #include "game/ui/AlertBox.h"
+#include "game/customisation/AvatarManager.h"
+#include "game/customisation/DecoUIManager.h"
 #include "game/dialog/DialogManager.h"
 #include "game/inventory/BagManager.h"
 #include "game/inventory/StorageManager.h"
@@ -33,6 +35,8 @@ void UIManager::Awake() {
     map = object().GetComponentInChildren<MapManager>(true);
     alert = object().GetComponentInChildren<AlertBox>(true);
     dialog = object().GetComponentInChildren<DialogManager>(true);
+    avatar = object().GetComponentInChildren<AvatarManager>(true);
+    deco = object().GetComponentInChildren<DecoUIManager>(true);
     // The view-mode cover lives beside the root (hiding the root must not hide it); a root
     // built from its own template finds it there by name.
     if (!block && object().parent())
