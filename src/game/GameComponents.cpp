@@ -36,6 +36,7 @@
 #include "game/ui/UIManager.h"
 #include "game/farming/Plot.h"
 #include "game/farming/Soil.h"
+#include "game/fishing/FishingComponents.h"
 #include "game/places/AScene.h"
 #include "game/places/ActivitiesScene.h"
 #include "game/places/EngineerScene.h"
@@ -120,6 +121,7 @@ void RegisterGameComponents() {
     r.Register<CharTradeUI>();
     r.Register<InHouseScene>();
     RegisterCustomisationComponents();
+    RegisterFishingComponents();
 }
 
 }  // namespace game

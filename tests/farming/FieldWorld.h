@@ -39,9 +39,10 @@ class FieldWorld : public gptest::GameWorld {
   protected:
     void SetUp() override {
         MakeSave();
+        PrepareSave();
         gp::GameRandom().Seed(7);
         gp::Screen::SetSize(1920, 1080);
-        MakeWorld(content.Path());
+        MakeWorld(ContentDir());
         ASSERT_TRUE(world->LoadSceneNow(SceneName()));
         AddEventSystem();
         BuildGameManager(gptest::GameManagerTemplate());
@@ -60,6 +61,10 @@ class FieldWorld : public gptest::GameWorld {
     }
 
     virtual const char* SceneName() const { return "Home"; }
+    // The content folder the world reads (bare stand-in places unless a fixture wants the real ones).
+    virtual std::string ContentDir() const { return content.Path(); }
+    // Changes to the new game's record before anything reads it.
+    virtual void PrepareSave() {}
 
     // Builds a template in the scene at a position and lets it start.
     gp::SceneObject* Place(const std::string& templatePath, const std::string& name, gp::Vec2 at) {

@@ -293,6 +293,14 @@ from svg import svg
 svg("prop/fish_gauge", (-160, -160, 320, 172), svg_g)
 svg("prop/fish_gauge_pointer", (-20, -150, 40, 170), f'''<path d="M-8 0 L0 -140 L8 0 Z" fill="{RED}" {st(4)}/>
 <circle cx="0" cy="0" r="10" fill="{STONE}" {st(3)}/>''')
+# the wider catch window of the easier gauge (27 degrees either side), drawn over the dial
+svg("prop/fish_gauge_easy", (-160, -160, 320, 172), f'''<path d="{arc(90, 140, -27, 27)}" fill="{LEAF}" stroke="none"/>
+<path d="{arc(90, 140, -27, 27)}" fill="none" {st(3)} opacity="0.5"/>''')
+# the line: a thin cord stretched from the rod tip to its end at run time (the game sets its size)
+svg("prop/fishing_line", (0, 0, 6, 100), f'<rect x="0" y="0" width="6" height="100" fill="{OUT}" opacity="0.85"/>')
+# one of the bubbles that rise around the float
+flat("fx/bubble", 24, 24, '''<circle cx="0" cy="0" r="9" fill="#ffffff" fill-opacity="0.35" stroke="#ffffff" stroke-width="3"/>
+<circle cx="-3" cy="-3" r="2.5" fill="#ffffff"/>''')
 flat("prop/fish_symbol", 80, 50, f'''<path d="M-30 0 Q-10 -22 16 -10 L34 -22 L30 0 L34 22 L16 10 Q-10 22 -30 0 Z" fill="{BLUE}" {st(3.5)}/>
 <circle cx="-16" cy="-3" r="3.5" fill="{OUT}"/>''')
 

@@ -1,5 +1,6 @@
 #include "game/ui/ParticlesManager.h"
 
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/ui/RectTransform.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/SceneObject.h"
@@ -36,6 +37,12 @@ gp::SceneObject* ParticlesManager::CreateParticles(const std::string& name, gp::
 gp::SceneObject* ParticlesManager::CreateParticles(const std::string& name, gp::Vec2 position) {
     gp::SceneObject* obj = Build(name, nullptr);
     obj->SetPosition(position);
+    // The effect woke (and burst) where it was built; burst again where it belongs.
+    for (gp::ParticleSystem* ps : obj->GetComponentsInChildren<gp::ParticleSystem>(true))
+        if (ps->isPlaying()) {
+            ps->Clear();
+            ps->Play();
+        }
     return obj;
 }
 
