@@ -85,6 +85,7 @@ bool Application::Init(std::string& error) {
         return false;
     }
     Input::Get().Reset();
+    prefs_ = std::make_unique<Preferences>(Preferences::DefaultPath());
     if (options_.headless)
         platform_ = std::make_unique<HeadlessPlatform>();
     else
@@ -93,6 +94,15 @@ bool Application::Init(std::string& error) {
     config.width = width_;
     config.height = height_;
     config.title = title_;
+    // A window opens as the player left it, unless a size was asked for.
+    if (!options_.headless && options_.width <= 0) {
+        const int w = prefs_->GetInt("windowWidth", 0), h = prefs_->GetInt("windowHeight", 0);
+        if (w >= 320 && h >= 180 && w <= 16384 && h <= 16384) {
+            config.width = w;
+            config.height = h;
+        }
+        config.fullscreen = prefs_->GetInt("fullScreen", 0) == 1;
+    }
     if (!platform_->Init(config, error)) {
         if (!options_.headless) error += " (try --headless)";
         return false;
@@ -109,7 +119,6 @@ bool Application::Init(std::string& error) {
     RegisterCoreComponents();
     hooks_->RegisterComponents();
 
-    prefs_ = std::make_unique<Preferences>(Preferences::DefaultPath());
     world_ = std::make_unique<World>(contentDir_);
     gCurrent = this;
     if (options_.audio) {
@@ -148,6 +157,10 @@ bool Application::Frame() {
     if (ev.background) SetBackground(true);
     if (ev.foreground) SetBackground(false);
     if (ev.quit) quit_ = true;
+    if (Device::TakeQuitRequest()) {
+        SetBackground(true);  // saved as when the window closes
+        quit_ = true;
+    }
     if (quit_) return false;
     if (auto* sdl = dynamic_cast<SdlPlatform*>(platform_.get()))
         sdl->SetFrameRate(world_->clock().targetFrameRate);
@@ -172,6 +185,14 @@ bool Application::Screenshot(const std::string& path) {
 void Application::Shutdown() {
     if (!platform_ && !world_) return;
     if (started_) hooks_->OnShutdown(*this);
+    if (started_ && prefs_ && platform_) {
+        int w = 0, h = 0;
+        if (platform_->WindowSize(w, h)) {
+            prefs_->SetInt("windowWidth", w);
+            prefs_->SetInt("windowHeight", h);
+            prefs_->SetInt("fullScreen", platform_->IsFullScreen() ? 1 : 0);
+        }
+    }
     started_ = false;
     WebGet::CancelAll();
     if (prefs_) prefs_->Save();

@@ -11,6 +11,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/render/ui/RectTransform.h"
+#include "platform/render/ui/Text.h"
 #include "platform/render/ui/UiLayout.h"
 #include "platform/scene/World.h"
 #include "platform/storage/Preferences.h"
@@ -339,6 +340,24 @@ bool Automation::Execute(const std::string& command, std::string& line) {
             return false;
         }
         line = "screenshot " + file;
+        return true;
+    }
+    if (verb == "key") {
+        if (w.size() != 2) return bad("key NAME (escape, f12, space...)");
+        Input::Get().QueueKey(w[1]);
+        Frames(1);
+        line = "key " + w[1];
+        return true;
+    }
+    if (verb == "text") {
+        if (w.size() != 2) return bad("text PATH");
+        SceneObject* obj = FindActive(w[1]);
+        Text* t = obj ? obj->GetComponent<Text>() : nullptr;
+        if (!t) {
+            line = "error: text " + w[1] + ": no active text element there";
+            return false;
+        }
+        line = OneLine(t->text);
         return true;
     }
     if (verb == "seed") {

@@ -1,11 +1,13 @@
 #include "platform/render/ParticleSystem.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
 #include "platform/render/SortingLayers.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/World.h"
+#include "platform/system/Device.h"
 
 namespace gp {
 
@@ -47,7 +49,7 @@ void ParticleSystem::Play() {
     playing_ = true;
     cycleTime_ = 0;
     emitCarry_ = 0;
-    Emit(burst);
+    Emit(QualityBurst());
 }
 
 void ParticleSystem::Stop() {
@@ -56,6 +58,11 @@ void ParticleSystem::Stop() {
 
 void ParticleSystem::Clear() {
     particles_.clear();
+}
+
+int ParticleSystem::QualityBurst() const {
+    if (burst <= 0) return 0;
+    return std::max(1, static_cast<int>(std::lround(burst * Device::ParticleShare())));
 }
 
 void ParticleSystem::Emit(int count) {
@@ -92,7 +99,7 @@ void ParticleSystem::Update(float dt) {
     if (playing_) {
         cycleTime_ += dt;
         if (emissionRate > 0) {
-            emitCarry_ += emissionRate * dt;
+            emitCarry_ += emissionRate * Device::ParticleShare() * dt;
             int n = static_cast<int>(emitCarry_);
             emitCarry_ -= static_cast<float>(n);
             Emit(n);
@@ -100,7 +107,7 @@ void ParticleSystem::Update(float dt) {
         if (cycleTime_ >= duration) {
             if (looping) {
                 cycleTime_ = 0;
-                Emit(burst);
+                Emit(QualityBurst());
             } else {
                 playing_ = false;
             }

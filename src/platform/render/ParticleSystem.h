@@ -56,6 +56,8 @@ class ParticleSystem : public Component {
     void Stop();  // stops emitting; living particles finish
     void Clear();
     void Emit(int count);
+    // The authored burst at the device's quality level (at least one when any is authored).
+    int QualityBurst() const;
     bool isPlaying() const { return playing_; }
     // Emitting, or particles still alive.
     bool IsAlive() const { return playing_ || !particles_.empty(); }

@@ -34,6 +34,8 @@ bool SdlPlatform::Init(const PlatformConfig& config, std::string& error) {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, 320, 180);
+    windowedW_ = config.width;
+    windowedH_ = config.height;
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     vsync_ = renderer_ != nullptr;
     if (!renderer_) {
@@ -49,6 +51,36 @@ bool SdlPlatform::Init(const PlatformConfig& config, std::string& error) {
     lastFrame_ = SDL_GetPerformanceCounter();
     frameStart_ = lastFrame_;
     return true;
+}
+
+bool SdlPlatform::CanFullScreen() const {
+#ifdef __EMSCRIPTEN__
+    return false;  // the page decides
+#else
+    return window_ != nullptr;
+#endif
+}
+
+bool SdlPlatform::IsFullScreen() const {
+    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void SdlPlatform::SetFullScreen(bool on) {
+    if (!window_ || on == IsFullScreen()) return;
+    if (on) SDL_GetWindowSize(window_, &windowedW_, &windowedH_);
+    SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    UpdateSize();
+}
+
+bool SdlPlatform::WindowSize(int& w, int& h) const {
+    if (!window_) return false;
+    if (IsFullScreen() && windowedW_ > 0) {
+        w = windowedW_;
+        h = windowedH_;
+    } else {
+        SDL_GetWindowSize(window_, &w, &h);
+    }
+    return w > 0 && h > 0;
 }
 
 void SdlPlatform::Shutdown() {
@@ -109,9 +141,7 @@ PlatformEvents SdlPlatform::Poll() {
             case SDL_KEYDOWN: {
                 if (e.key.repeat) break;
                 if (e.key.keysym.sym == SDLK_F11) {
-                    bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-                    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-                    UpdateSize();
+                    SetFullScreen(!IsFullScreen());
                     out.resized = true;
                 }
                 std::string name = SDL_GetKeyName(e.key.keysym.sym);

@@ -29,6 +29,10 @@ class SdlPlatform : public Platform {
     bool headless() const override { return false; }
     int width() const override { return width_; }
     int height() const override { return height_; }
+    bool CanFullScreen() const override;
+    bool IsFullScreen() const override;
+    void SetFullScreen(bool on) override;
+    bool WindowSize(int& w, int& h) const override;
     // The frames per second Present waits for when the display does not pace it.
     void SetFrameRate(int fps) { fps_ = fps; }
 
@@ -40,6 +44,7 @@ class SdlPlatform : public Platform {
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     int width_ = 0, height_ = 0;
+    int windowedW_ = 0, windowedH_ = 0;  // the window's size before it went full screen
     bool vsync_ = false;
     bool inBackground_ = false;
     bool mouseDown_ = false;

@@ -11,6 +11,7 @@ namespace {
 Platform* gPlatform = nullptr;
 std::string gLastUrl;
 int gQuality = 3;
+bool gQuitRequested = false;
 }  // namespace
 
 void Device::Install(Platform* platform) {
@@ -52,6 +53,32 @@ int Device::QualityLevel() {
 }
 void Device::SetQualityLevel(int level) {
     gQuality = std::clamp(level, 1, 3);
+}
+float Device::ParticleShare() {
+    switch (gQuality) {
+        case 1: return 0.35f;
+        case 2: return 0.65f;
+        default: return 1.0f;
+    }
+}
+
+bool Device::CanFullScreen() {
+    return gPlatform && gPlatform->CanFullScreen();
+}
+bool Device::IsFullScreen() {
+    return gPlatform && gPlatform->IsFullScreen();
+}
+void Device::SetFullScreen(bool on) {
+    if (gPlatform) gPlatform->SetFullScreen(on);
+}
+
+void Device::RequestQuit() {
+    gQuitRequested = true;
+}
+bool Device::TakeQuitRequest() {
+    const bool r = gQuitRequested;
+    gQuitRequested = false;
+    return r;
 }
 
 }  // namespace gp

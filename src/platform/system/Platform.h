@@ -41,6 +41,11 @@ class Platform {
     virtual bool headless() const = 0;
     virtual int width() const = 0;
     virtual int height() const = 0;
+    // Full screen and the window's size in windowed mode; a backend without a window has none.
+    virtual bool CanFullScreen() const { return false; }
+    virtual bool IsFullScreen() const { return false; }
+    virtual void SetFullScreen(bool) {}
+    virtual bool WindowSize(int& w, int& h) const { return false; }
 };
 
 }  // namespace gp
