@@ -34,6 +34,7 @@
 #include "game/ui/Remover.h"
 #include "game/ui/AlertBox.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/ShellComponents.h"
 #include "game/farming/Plot.h"
 #include "game/farming/Soil.h"
 #include "game/fishing/FishingComponents.h"
@@ -122,6 +123,7 @@ void RegisterGameComponents() {
     r.Register<InHouseScene>();
     RegisterCustomisationComponents();
     RegisterFishingComponents();
+    RegisterShellComponents();
 }
 
 }  // namespace game

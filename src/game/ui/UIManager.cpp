@@ -10,6 +10,7 @@
 #include "game/places/MapManager.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/MenuLinks.h"
+#include "game/ui/Setting.h"
 #include "game/time/EnergyBar.h"
 #include "platform/scene/Fields.h"
 #include "platform/render/ui/Button.h"
@@ -37,6 +38,17 @@ void UIManager::Awake() {
     dialog = object().GetComponentInChildren<DialogManager>(true);
     avatar = object().GetComponentInChildren<AvatarManager>(true);
     deco = object().GetComponentInChildren<DecoUIManager>(true);
+    // The settings panel sits on its own canvas beside the root (the title opens it while the
+    // root is hidden); the settings button is one of the root's own.
+    setting = object().GetComponentInChildren<Setting>(true);
+    if (!setting && object().parent()) setting = object().parent()->GetComponentInChildren<Setting>(true);
+    if (!settingObj)
+        if (gp::SceneObject* b = object().FindChild("SettingButton")) settingObj = b->handle();
+    if (settingObj)
+        if (gp::Button* b = settingObj->GetComponent<gp::Button>())
+            b->AddListener([this] {
+                if (setting) setting->Show();
+            });
     // The view-mode cover lives beside the root (hiding the root must not hide it); a root
     // built from its own template finds it there by name.
     if (!block && object().parent())
