@@ -1,5 +1,7 @@
 #include "app/GreenpatchGame.h"
 
+#include <cmath>
+
 #include "app/Application.h"
 #include "app/Automation.h"
 #include "app/ContentChecker.h"
@@ -8,6 +10,9 @@
 #include "game/core/GameManager.h"
 #include "game/core/SaveCodec.h"
 #include "game/core/SaveManager.h"
+#include "game/fishing/FishCircle.h"
+#include "game/fishing/FishingSpot.h"
+#include "game/fishing/Rope.h"
 #include "platform/scene/World.h"
 #include "platform/storage/Paths.h"
 #include "platform/storage/Preferences.h"
@@ -15,6 +20,20 @@
 #include "platform/tween/Tweens.h"
 
 namespace gp {
+
+namespace {
+nlohmann::json FishingView(const game::FishingSpot& spot) {
+    const game::Rope* rope = spot.rope.get();
+    const game::FishCircle* gauge = rope ? rope->fishCircle.get() : nullptr;
+    nlohmann::json v;
+    v["spot"] = spot.object().name();
+    v["bitten"] = rope && rope->ropeReady;
+    v["pulled"] = spot.pulling;
+    v["angle"] = gauge ? std::round(static_cast<double>(gauge->Angle()) * 100.0) / 100.0 : 0.0;
+    v["catch"] = spot.lastIndex() >= 0 ? spot.item[spot.lastIndex()] : "";
+    return v;
+}
+}  // namespace
 
 void GreenpatchGame::RegisterComponents() {
     game::RegisterGameComponents();
@@ -52,10 +71,15 @@ void GreenpatchGame::OnStart(Application& app) {
     // The start-up owner with every service and the interface root.
     if (world.AssetExists(AssetKind::Template, "GameManager")) world.Instantiate("GameManager", world.persistentRoot());
 
-    Automation::SetStateProvider([]() -> nlohmann::json {
+    Automation::SetStateProvider([&world]() -> nlohmann::json {
         game::SaveManager* sm = game::SaveManager::Ins;
         if (!sm || !sm->data) return nlohmann::json::object();
-        return nlohmann::json::parse(game::SaveCodec::ToJson(*sm->data).dump());
+        nlohmann::json state = nlohmann::json::parse(game::SaveCodec::ToJson(*sm->data).dump());
+        // While a line is out, what the gauge shows, so that a script sees the angle its press meets.
+        if (world.sceneRoot())
+            for (auto* spot : world.sceneRoot()->GetComponentsInChildren<game::FishingSpot>())
+                if (spot->isFishing) state["fishing"] = FishingView(*spot);
+        return state;
     });
 }
 
