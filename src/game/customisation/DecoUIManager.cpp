@@ -73,8 +73,13 @@ void DecoUIManager::Show(bool value) {
     Resolve();
     if (panel) panel->SetActive(value);
     if (bg) bg->SetActive(value);
-    if (!value) return;
     decManager = DecorationManager::Find(world());
+    // Closing ends moving mode too: a room left in it would keep the bed, door and chest
+    // untouchable once the interface is back.
+    if (!value) {
+        if (decManager && decManager->mode == DecorationManager::Mode::EDITING) decManager->SetAvailable(false);
+        return;
+    }
     if (decManager) decManager->SetAvailable(false);
     if (gm && gm->uiManager) gm->uiManager->EnableAllForDeco(false);
     if (MenuController* m = Menu()) m->ShowDecoIcon(false);
@@ -117,8 +122,8 @@ void DecoUIManager::CheckNotification() {
 }
 
 void DecoUIManager::MoveDecoObject() {
-    if (decManager) decManager->SetAvailable(true);
     Show(false);
+    if (decManager) decManager->SetAvailable(true);
     if (MenuController* m = Menu()) m->ShowDecoCloseIcon();
 }
 

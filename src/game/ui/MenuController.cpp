@@ -181,7 +181,7 @@ void MenuController::HideAll() {
     // button must end that too, or the player would be left without a menu.
     bool catalogueOpen = MenuLinks::IsDecoOpen();
     if (!catalogueOpen && !decoMode_) return;
-    if (catalogueOpen) MenuLinks::ShowDeco(false);
+    MenuLinks::ShowDeco(false);  // also ends moving mode in the room
     if (u)
         u->EnableAllForDeco(true);
     else
