@@ -31,19 +31,24 @@ echo "== End-to-end scripts (tests/e2e)"
 e2e_failed=0
 for script in tests/e2e/*.txt; do
     [ -e "$script" ] || continue
+    case "$script" in *.then.txt) continue ;; esac
     name=$(basename "$script" .txt)
     data=$(mktemp -d)
-    out="build/release/e2e-$name.out"
-    # NAME.args holds extra options for a script (the scene it starts in, say).
-    args=$(cat "tests/e2e/$name.args" 2>/dev/null || true)
-    # shellcheck disable=SC2086
-    if ! build/release/greenpatch --headless $args --data-dir "$data" --script "$script" > "$out"; then
-        echo "FAIL $name: exit code non-zero"; cat "$out"; e2e_failed=1
-    elif [ -f "tests/e2e/$name.expected" ] && ! diff -u "tests/e2e/$name.expected" "$out"; then
-        echo "FAIL $name: output differs from tests/e2e/$name.expected"; e2e_failed=1
-    else
-        echo "ok   $name"
-    fi
+    # NAME.then.txt, when present, is the game started again on the same data folder.
+    for part in "$name" "$name.then"; do
+        [ -f "tests/e2e/$part.txt" ] || continue
+        out="build/release/e2e-$part.out"
+        # NAME.args holds extra options for a script (the scene it starts in, say).
+        args=$(cat "tests/e2e/$part.args" 2>/dev/null || true)
+        # shellcheck disable=SC2086
+        if ! build/release/greenpatch --headless $args --data-dir "$data" --script "tests/e2e/$part.txt" > "$out"; then
+            echo "FAIL $part: exit code non-zero"; cat "$out"; e2e_failed=1
+        elif [ -f "tests/e2e/$part.expected" ] && ! diff -u "tests/e2e/$part.expected" "$out"; then
+            echo "FAIL $part: output differs from tests/e2e/$part.expected"; e2e_failed=1
+        else
+            echo "ok   $part"
+        fi
+    done
     rm -rf "$data"
 done
 [ "$e2e_failed" -eq 0 ]
