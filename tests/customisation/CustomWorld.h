@@ -40,6 +40,7 @@ class CustomWorld : public gptest::GameWorld {
 
     // Loads the house interior and brings the services up as the game's start does.
     void Enter() {
+        prefs.SetInt("tut", 1);  // the tutorial seen: nothing covers the room
         ASSERT_TRUE(world->LoadSceneNow("InHouse"));
         AddEventSystem();
         BuildGameManager(gptest::GameManagerTemplate());
