@@ -150,6 +150,8 @@ file(GLOB_RECURSE GP_WEB_SOURCES CONFIGURE_DEPENDS
      "${GP_WEB_REPO}/src/platform/*.cpp" "${GP_WEB_REPO}/src/game/*.cpp" "${GP_WEB_REPO}/src/app/*.cpp")
 add_executable(greenpatch ${GP_WEB_SOURCES})
 target_include_directories(greenpatch PRIVATE "${GP_WEB_REPO}/src")
+include("${GP_WEB_REPO}/cmake/GpSynthRevision.cmake")
+gp_synth_revision(greenpatch "${GP_WEB_REPO}")
 target_compile_options(greenpatch PRIVATE -Wall -Wextra -Wno-unused-parameter)
 # Content sits at /content inside the page's file system.
 target_compile_definitions(greenpatch PRIVATE GP_VERSION="${PROJECT_VERSION}"

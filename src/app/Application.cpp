@@ -124,6 +124,8 @@ bool Application::Init(std::string& error) {
     if (options_.audio) {
         // Headless runs hear nothing: the recipes are checked but not rendered.
         AudioManager::Get().SetRenderWithoutDevice(!platform_->headless());
+        // Rendered sounds are kept between starts, so only the first start ever renders them.
+        AudioManager::Get().SetCacheDir(Paths::Join(Paths::CacheDir(), "sounds"));
         AudioManager::Get().Init(!platform_->headless(), contentDir_);
     }
 

@@ -62,7 +62,8 @@ const std::map<std::string, AudioManager::Sound>& AudioManager::SetOf(SoundSet s
     return set == SoundSet::Music ? music_ : set == SoundSet::Ambience ? ambiences_ : sfx_;
 }
 
-void AudioManager::LoadFolder(SoundSet set, const std::string& folder, bool render) {
+void AudioManager::LoadFolder(SoundSet set, const std::string& folder, bool render,
+                              std::vector<SoundRenderQueue::Job>& jobs) {
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) return;
     std::vector<fs::path> files;
@@ -76,18 +77,16 @@ void AudioManager::LoadFolder(SoundSet set, const std::string& folder, bool rend
         try {
             std::ifstream in(file);
             if (!in) throw std::runtime_error("cannot be read");
-            const nlohmann::json recipe = nlohmann::json::parse(in);
-            Sound s;
-            if (render) {
-                s.pcm = set == SoundSet::Sfx ? Synth(recipe, name).RenderEffect().ToPcm16()
-                                             : MusicComposer(recipe, name).Render().ToPcm16();
-                if (s.pcm.empty()) throw std::runtime_error("renders to nothing");
-            } else if (set == SoundSet::Sfx) {
-                Synth check(recipe, name);  // reading the recipe is what checks it
-            } else {
+            nlohmann::json recipe = nlohmann::json::parse(in);
+            // Reading the recipe is what checks it; the rendering waits for its turn.
+            if (set == SoundSet::Sfx)
+                Synth check(recipe, name);
+            else
                 MusicComposer check(recipe, name);
-            }
+            Sound s;
+            s.queued = render;
             sounds[name] = std::move(s);
+            if (render) jobs.push_back({std::string(SetFolder(set)) + "/" + name, std::move(recipe), set != SoundSet::Sfx});
         } catch (const std::exception& e) {
             // A broken recipe costs only that one sound; the game goes on.
             Log::Error("audio: recipe " + file.string() + " skipped: " + e.what());
@@ -101,25 +100,91 @@ bool AudioManager::Init(bool withDevice, const std::string& contentDir) {
     const std::string root = (fs::path(contentDir) / "audio").string();
     std::error_code ec;
     if (!fs::is_directory(root, ec)) Log::Warn("audio: no sound recipes under " + root);
+    std::vector<SoundRenderQueue::Job> jobs;
     for (SoundSet set : {SoundSet::Sfx, SoundSet::Music, SoundSet::Ambience})
-        LoadFolder(set, (fs::path(root) / SetFolder(set)).string(), withDevice || renderWithoutDevice_);
+        LoadFolder(set, (fs::path(root) / SetFolder(set)).string(), withDevice || renderWithoutDevice_, jobs);
     renderMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    Log::Info("audio: rendered " + std::to_string(sfx_.size()) + " effects, " +
-              std::to_string(music_.size()) + " music tracks and " + std::to_string(ambiences_.size()) +
-              " ambiences in " + std::to_string(int(std::lround(renderMs_))) + " ms");
+    Log::Info("audio: read " + std::to_string(sfx_.size()) + " effects, " + std::to_string(music_.size()) +
+              " music tracks and " + std::to_string(ambiences_.size()) + " ambiences in " +
+              std::to_string(int(std::lround(renderMs_))) + " ms; " + std::to_string(jobs.size()) +
+              " to render" + (cacheDir_.empty() ? "" : " (cache " + cacheDir_ + ")"));
 
     if (withDevice) {
         out_ = MixerOutput::Open();
-        if (out_) {
-            for (auto* set : {&sfx_, &music_, &ambiences_})
-                for (auto& [name, sound] : *set) sound.chunk = out_->AddChunk(sound.pcm);
-            out_->SetEffectsLevel(masterVolume_);
-        }
+        if (out_) out_->SetEffectsLevel(masterVolume_);
     }
+    if (!jobs.empty()) queue_ = std::make_unique<SoundRenderQueue>(std::move(jobs), cacheDir_, threaded_);
     return HasDevice();
 }
 
+void AudioManager::Accept(SoundRenderQueue::Result result) {
+    const size_t slash = result.key.find('/');
+    const std::string folder = result.key.substr(0, slash), name = result.key.substr(slash + 1);
+    const SoundSet set = folder == "music" ? SoundSet::Music : folder == "ambience" ? SoundSet::Ambience : SoundSet::Sfx;
+    auto& sounds = SetOf(set);
+    auto it = sounds.find(name);
+    if (it == sounds.end()) return;
+    if (!result.error.empty()) {
+        Log::Error("audio: recipe " + result.key + " skipped: " + result.error);
+        sounds.erase(it);
+        return;
+    }
+    Sound& s = it->second;
+    s.pcm = std::move(result.pcm);
+    s.queued = false;
+    if (out_) s.chunk = out_->AddChunk(s.pcm);
+    // A loop that was asked for while its sound rendered starts now, at its fade's level.
+    if (!out_) return;
+    const int channels[2] = {MixerOutput::kMusicChannelA, MixerOutput::kMusicChannelB};
+    if (set == SoundSet::Music) {
+        for (int i = 0; i < 2; ++i) {
+            MusicSlot& slot = slots_[i];
+            if (slot.active && !slot.looping && slot.track == name) {
+                slot.looping = true;
+                out_->PlayLoop(channels[i], s.chunk, Shaped(slot.level) * musicVolume_ * masterVolume_);
+            }
+        }
+    } else if (set == SoundSet::Ambience && ambience_.running && !ambience_.looping && ambience_.name == name) {
+        ambience_.looping = true;
+        out_->PlayLoop(MixerOutput::kAmbienceChannel, s.chunk, ambience_.level * masterVolume_);
+        if (ambience_.paused) out_->Pause(MixerOutput::kAmbienceChannel);
+    }
+}
+
+void AudioManager::CollectFinished() {
+    if (!queue_) return;
+    for (auto& r : queue_->TakeFinished()) Accept(std::move(r));
+}
+
+AudioManager::Sound* AudioManager::Ready(SoundSet set, const std::string& name) {
+    auto& sounds = SetOf(set);
+    auto it = sounds.find(name);
+    if (it == sounds.end()) return nullptr;
+    if (it->second.queued && queue_) {
+        CollectFinished();  // it may have just finished
+        it = sounds.find(name);
+        if (it == sounds.end()) return nullptr;
+        if (it->second.queued) Accept(queue_->RenderNow(std::string(SetFolder(set)) + "/" + name));
+        it = sounds.find(name);
+        if (it == sounds.end()) return nullptr;
+    }
+    return &it->second;
+}
+
+void AudioManager::FinishRendering() {
+    for (SoundSet set : {SoundSet::Sfx, SoundSet::Music, SoundSet::Ambience})
+        for (const std::string& name : Names(set)) Ready(set, name);
+}
+
+bool AudioManager::RenderingDone() const {
+    for (const auto* set : {&sfx_, &music_, &ambiences_})
+        for (const auto& [name, sound] : *set)
+            if (sound.queued) return false;
+    return true;
+}
+
 void AudioManager::Shutdown() {
+    queue_.reset();  // stops the worker before anything it renders for goes
     out_.reset();  // halts every channel and frees the chunks before their PCM goes
     sfx_.clear();
     music_.clear();
@@ -146,10 +211,9 @@ std::vector<std::string> AudioManager::Names(SoundSet set) const {
     return names;
 }
 
-const std::vector<int16_t>* AudioManager::Pcm(SoundSet set, const std::string& name) const {
-    const auto& sounds = SetOf(set);
-    auto it = sounds.find(name);
-    return it == sounds.end() ? nullptr : &it->second.pcm;
+const std::vector<int16_t>* AudioManager::Pcm(SoundSet set, const std::string& name) {
+    Sound* s = Ready(set, name);
+    return s ? &s->pcm : nullptr;
 }
 
 // ---- sound effects ----
@@ -186,12 +250,13 @@ int AudioManager::VariantChunk(const std::string& name, const Sound& base, float
 
 void AudioManager::PlaySfx(const std::string& name, float volume, float pitch) {
     Record({AudioRequest::Kind::Sfx, name, volume, pitch, 0.0f});
-    auto it = sfx_.find(name);
-    if (it == sfx_.end()) {
+    if (!sfx_.count(name)) {
         Log::WarnOnce("audio:sfx:" + name, "audio: no sound effect '" + name + "'");
         return;
     }
     if (!out_ || !std::isfinite(volume) || volume <= 0.0f) return;
+    Sound* sound = Ready(SoundSet::Sfx, name);  // an effect not rendered yet is rendered now
+    if (!sound) return;
     pitch = Sanitized(pitch, 0.25f, 4.0f, 1.0f);
     float level = volume / kSfxHeadroom;
     float boost = 1.0f;
@@ -199,9 +264,8 @@ void AudioManager::PlaySfx(const std::string& name, float volume, float pitch) {
         boost = std::min(level, kMaxBoost);
         level = 1.0f;
     }
-    int chunk = it->second.chunk;
-    if (boost > 1.0f || std::fabs(pitch - 1.0f) > 0.005f)
-        chunk = VariantChunk(name, it->second, pitch, boost);
+    int chunk = sound->chunk;
+    if (boost > 1.0f || std::fabs(pitch - 1.0f) > 0.005f) chunk = VariantChunk(name, *sound, pitch, boost);
     out_->PlayEffect(chunk, level);
 }
 
@@ -209,6 +273,12 @@ void AudioManager::PlaySfx(const std::string& name, float volume, float pitch) {
 
 std::string AudioManager::CurrentMusic() const {
     return current_ >= 0 ? slots_[current_].track : std::string();
+}
+
+bool AudioManager::IsMusicLooping(const std::string& track) const {
+    for (const MusicSlot& s : slots_)
+        if (s.active && s.looping && s.track == track) return true;
+    return false;
 }
 
 float AudioManager::MusicLevel(const std::string& track) const {
@@ -262,9 +332,14 @@ void AudioManager::PlayMusic(const std::string& track, float crossFadeSeconds) {
     if (slots_[slot].active && out_) out_->Halt(channels[slot]);
     slots_[slot] = MusicSlot{track, rate == 0.0f ? 1.0f : 0.0f, 1.0f, rate, true};
     current_ = slot;
-    if (out_)
-        out_->PlayLoop(channels[slot], it->second.chunk,
-                       Shaped(slots_[slot].level) * musicVolume_ * masterVolume_);
+    if (!out_) return;
+    if (it->second.queued) {
+        // Still rendering: its fade runs on, and the loop starts as soon as the track is ready.
+        if (queue_) queue_->Prioritise("music/" + track);
+        return;
+    }
+    slots_[slot].looping = true;
+    out_->PlayLoop(channels[slot], it->second.chunk, Shaped(slots_[slot].level) * musicVolume_ * masterVolume_);
 }
 
 void AudioManager::StopMusic(float fadeSeconds) {
@@ -307,7 +382,14 @@ void AudioManager::ApplyAmbienceVolume() {
 void AudioManager::StartAmbienceLoop() {
     ambience_.running = true;
     ambience_.paused = false;
-    if (out_) out_->PlayLoop(MixerOutput::kAmbienceChannel, ambiences_.at(ambience_.name).chunk, 0.0f);
+    if (!out_) return;
+    const Sound& sound = ambiences_.at(ambience_.name);
+    if (sound.queued) {
+        if (queue_) queue_->Prioritise("ambience/" + ambience_.name);
+        return;  // starts when rendered
+    }
+    ambience_.looping = true;
+    out_->PlayLoop(MixerOutput::kAmbienceChannel, sound.chunk, 0.0f);
 }
 
 void AudioManager::PlayAmbience(const std::string& name) {
@@ -361,6 +443,11 @@ float AudioManager::AmbienceLevel() const {
 // ---- per frame ----
 
 void AudioManager::Update(float realDt) {
+    if (queue_) {
+        queue_->Step();  // without a worker thread, one sound a frame
+        CollectFinished();
+        if (queue_->Idle() && RenderingDone()) queue_.reset();
+    }
     if (!std::isfinite(realDt) || realDt <= 0.0f) return;
     realDt = std::min(realDt, 1.0f);  // a long stall should not skip a whole fade at once
 

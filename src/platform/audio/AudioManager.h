@@ -1,7 +1,11 @@
 #pragma once
-// The game's one audio manager, reached as gp::AudioManager::Get(). At start-up it renders every
-// sound recipe found under CONTENT/audio (sfx/NAME.json, music/NAME.json, ambience/NAME.json) with
-// the synthesiser; nothing is loaded from or cached on disk. Afterwards:
+// The game's one audio manager, reached as gp::AudioManager::Get(). At start-up it reads and checks
+// every sound recipe found under CONTENT/audio (sfx/NAME.json, music/NAME.json,
+// ambience/NAME.json) and hands them to a render queue (SoundRenderQueue): effects first, then
+// music, rendered away from the first frame (a worker thread; one a frame on the web) and, with a
+// cache folder, kept on disk for the next start. A sound asked for before its turn is rendered at
+// once (an effect is never missing when first played); music asked for early starts as soon as
+// its track is ready. Afterwards:
 //   - PlaySfx plays a named effect at a volume (1 = as authored; up to 1.5 is clean headroom,
 //     louder requests are boosted and soft-limited) and a pitch;
 //   - PlayMusic switches the looping music track with a real cross-fade between two channels;
@@ -17,6 +21,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/audio/SoundRenderQueue.h"
 
 namespace gp {
 
@@ -45,9 +51,22 @@ class AudioManager {
     AudioManager(const AudioManager&) = delete;
     AudioManager& operator=(const AudioManager&) = delete;
 
-    // Renders every recipe under contentDir/audio and, when withDevice is true, opens the sound
-    // device (SDL2_mixer). Returns whether a device is in use. Calling it again starts afresh.
+    // Reads every recipe under contentDir/audio, queues them for rendering and, when withDevice
+    // is true, opens the sound device (SDL2_mixer). Returns whether a device is in use. Calling
+    // it again starts afresh.
     bool Init(bool withDevice, const std::string& contentDir);
+    // Where rendered sounds are kept between starts ("" keeps nothing on disk, the default).
+    // Takes effect at the next Init.
+    void SetCacheDir(const std::string& folder) { cacheDir_ = folder; }
+    // Whether a worker thread renders the queue (the default where threads exist); without one,
+    // Update renders one sound a frame. Takes effect at the next Init.
+    void SetBackgroundRendering(bool threaded) { threaded_ = threaded; }
+    // Whether the device plays the loop of this music track now (false while it still renders).
+    bool IsMusicLooping(const std::string& track) const;
+    // Renders whatever is still queued, here and now (tests and benchmarks).
+    void FinishRendering();
+    // Whether every queued sound has been rendered and handed to the device.
+    bool RenderingDone() const;
     // Without a device the sounds are still read and checked, but rendering them can be skipped
     // (the headless game and its scripts never hear them and start much faster). On by default.
     void SetRenderWithoutDevice(bool render) { renderWithoutDevice_ = render; }
@@ -96,9 +115,10 @@ class AudioManager {
     bool Has(SoundSet set, const std::string& name) const;
     // Names of every rendered sound of a kind, sorted.
     std::vector<std::string> Names(SoundSet set) const;
-    // The rendered sound (interleaved 16-bit stereo at 44.1 kHz), or nullptr.
-    const std::vector<int16_t>* Pcm(SoundSet set, const std::string& name) const;
-    // How long the last Init took to render everything, in milliseconds.
+    // The rendered sound (interleaved 16-bit stereo at 44.1 kHz), rendered now if it was still
+    // queued; nullptr for an unknown name.
+    const std::vector<int16_t>* Pcm(SoundSet set, const std::string& name);
+    // How long the last Init took (reading and checking the recipes), in milliseconds.
     double RenderMilliseconds() const { return renderMs_; }
 
     // The recent requests, oldest first (at most kHistoryLimit).
@@ -116,6 +136,7 @@ class AudioManager {
     struct Sound {
         std::vector<int16_t> pcm;
         int chunk = -1;
+        bool queued = false;  // waiting in the render queue
     };
     struct MusicSlot {
         std::string track;
@@ -123,6 +144,7 @@ class AudioManager {
         float target = 0.0f;  // 0 or 1
         float rate = 0.0f;    // level change per second
         bool active = false;
+        bool looping = false;  // the device plays the loop (false while its track renders)
     };
     struct AmbienceState {
         std::string name;
@@ -131,12 +153,18 @@ class AudioManager {
         enum class After { Nothing, Pause, Stop } after = After::Nothing;
         bool paused = false;   // the device channel is paused
         bool running = false;  // the channel holds the loop (playing or paused)
+        bool looping = false;  // the device plays the loop (false while it renders)
     };
 
     void Record(AudioRequest request);
     std::map<std::string, Sound>& SetOf(SoundSet set);
     const std::map<std::string, Sound>& SetOf(SoundSet set) const;
-    void LoadFolder(SoundSet set, const std::string& folder, bool render);
+    void LoadFolder(SoundSet set, const std::string& folder, bool render, std::vector<SoundRenderQueue::Job>& jobs);
+    // The sound, rendered now if it was still queued; nullptr when unknown or failed.
+    Sound* Ready(SoundSet set, const std::string& name);
+    // Takes a finished rendering: stores it, makes its chunk, starts loops that waited for it.
+    void Accept(SoundRenderQueue::Result result);
+    void CollectFinished();
     int VariantChunk(const std::string& name, const Sound& base, float pitch, float boost);
     void ApplyMusicVolumes();
     void ApplyAmbienceVolume();
@@ -151,6 +179,13 @@ class AudioManager {
     float masterVolume_ = 1.0f;
     std::vector<AudioRequest> history_;
     std::unique_ptr<MixerOutput> out_;
+    std::unique_ptr<SoundRenderQueue> queue_;
+    std::string cacheDir_;
+#ifdef __EMSCRIPTEN__
+    bool threaded_ = false;  // no threads in the page
+#else
+    bool threaded_ = true;
+#endif
     bool renderWithoutDevice_ = true;
     double renderMs_ = 0.0;
 };
