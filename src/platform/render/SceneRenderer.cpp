@@ -328,6 +328,16 @@ SceneRenderer::~SceneRenderer() {
 
 void SceneRenderer::Draw(World& world) {
     Impl& d = *impl_;
+    d.sprites.NewFrame();
+    if (world.sceneName() != scene_) {
+        scene_ = world.sceneName();
+        sceneFrame_ = d.sprites.frame();
+        sceneSettled_ = false;
+    } else if (!sceneSettled_ && d.sprites.frame() >= sceneFrame_ + kSceneSettleFrames) {
+        // By now the new scene has drawn what it shows; the last one's large pictures can go.
+        d.sprites.DropUnusedSince(sceneFrame_, SpriteCache::kLargeTexture);
+        sceneSettled_ = true;
+    }
     UiLayout::Run(world);
     d.view = Camera::MainView(world);
     Color bg{0.53f, 0.75f, 0.92f, 1.0f};

@@ -2,6 +2,8 @@
 // Draws a world with an SDL renderer: clears to the main camera's background colour, runs the
 // interface layout, then draws the draw list (world sprites and particles tinted by the global
 // light, then the canvases' images and texts).
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/render/DrawList.h"
@@ -31,6 +33,12 @@ class SceneRenderer {
     struct Impl;
     Impl* impl_;
     int drawn_ = 0;
+    // The scene last drawn and the frame it was first drawn in: a few frames into a new scene,
+    // the large textures it does not draw are let go.
+    static constexpr uint64_t kSceneSettleFrames = 3;
+    std::string scene_;
+    uint64_t sceneFrame_ = 0;
+    bool sceneSettled_ = true;
 };
 
 }  // namespace gp

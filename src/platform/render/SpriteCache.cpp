@@ -136,13 +136,43 @@ const SpriteInfo& SpriteCache::Info(const std::string& name) {
 }
 
 int SpriteCache::Bucket(float pixels) {
-    // 16 * sqrt(2)^k, rounded up, capped at 4096.
+    // 16 * sqrt(2)^k up to 512, then 512 * 2^(k/8), rounded up, capped at 4096. Small sprites
+    // share few textures; a large one one step too big would cost megabytes and milliseconds.
     if (!(pixels > 16.0f)) return 16;
     if (pixels >= 4096.0f) return 4096;
-    int k = static_cast<int>(std::ceil(2.0 * std::log2(pixels / 16.0) - 1e-6));
-    int b = static_cast<int>(std::ceil(16.0 * std::pow(2.0, k / 2.0) - 1e-6));
+    const bool large = pixels > 512.0f;
+    const double base = large ? 512.0 : 16.0, steps = large ? 8.0 : 2.0;
+    int k = static_cast<int>(std::ceil(steps * std::log2(pixels / base) - 1e-6));
+    int b = static_cast<int>(std::ceil(base * std::pow(2.0, k / steps) - 1e-6));
     if (b < pixels) b = static_cast<int>(std::ceil(pixels));
     return std::min(b, 4096);
+}
+
+// Whether an SVG draws one flat, opaque colour over its whole area: rasterised small once and
+// compared pixel by pixel.
+bool SpriteCache::IsUniform(SpriteInfo& info) {
+    if (info.uniform >= 0) return info.uniform == 1;
+    info.uniform = 0;
+    const std::string& text = svgText_[info.path];
+    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+    if (!rw) return false;
+    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, 16, 16);
+    SDL_RWclose(rw);
+    if (!s) return false;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(s);
+    if (!rgba) return false;
+    bool same = rgba->w == 16 && rgba->h == 16;
+    const auto* px = static_cast<const Uint32*>(rgba->pixels);
+    const Uint32 first = px[0];
+    Uint8 r, g, b, a;
+    SDL_GetRGBA(first, rgba->format, &r, &g, &b, &a);
+    same = same && a == 255;
+    for (int y = 0; same && y < rgba->h; ++y)
+        for (int x = 0; same && x < rgba->w; ++x) same = px[y * (rgba->pitch / 4) + x] == first;
+    SDL_FreeSurface(rgba);
+    info.uniform = same ? 1 : 0;
+    return same;
 }
 
 SpriteCache::Texture SpriteCache::Placeholder() {
@@ -197,16 +227,29 @@ void SpriteCache::Touch(Entry& e, const std::string& key) {
     e.lru = lru_.begin();
 }
 
+void SpriteCache::Drop(std::map<std::string, Entry>::iterator it) {
+    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+    bytes_ -= it->second.bytes;
+    lru_.erase(it->second.lru);
+    textures_.erase(it);
+}
+
 void SpriteCache::Evict() {
     while (bytes_ > budget_ && lru_.size() > 1) {
-        std::string key = lru_.back();
-        auto it = textures_.find(key);
-        if (it != textures_.end()) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-            bytes_ -= it->second.bytes;
-            textures_.erase(it);
+        auto it = textures_.find(lru_.back());
+        if (it == textures_.end()) {
+            lru_.pop_back();
+            continue;
         }
-        lru_.pop_back();
+        Drop(it);
+    }
+}
+
+void SpriteCache::DropUnusedSince(uint64_t frame, size_t minBytes) {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        auto next = std::next(it);
+        if (it->second.lastFrame < frame && it->second.bytes >= minBytes) Drop(it);
+        it = next;
     }
 }
 
@@ -218,11 +261,14 @@ SpriteCache::Texture SpriteCache::Get(const std::string& name, float pixelWidth,
     if (info.vector) {
         bw = Bucket(pixelWidth);
         bh = Bucket(pixelHeight);
+        // A flat colour drawn large is the same picture stretched from a few pixels.
+        if ((bw > 64 || bh > 64) && IsUniform(const_cast<SpriteInfo&>(info))) bw = bh = 16;
     }
     std::string key = name + '@' + std::to_string(bw) + 'x' + std::to_string(bh);
     auto it = textures_.find(key);
     if (it != textures_.end()) {
         Touch(it->second, key);
+        it->second.lastFrame = frame_;
         if (!it->second.texture) return Placeholder();
         return {it->second.texture, it->second.width, it->second.height, false};
     }
@@ -232,6 +278,7 @@ SpriteCache::Texture SpriteCache::Get(const std::string& name, float pixelWidth,
     e.bytes = static_cast<size_t>(e.width) * static_cast<size_t>(e.height) * 4u;
     lru_.push_front(key);
     e.lru = lru_.begin();
+    e.lastFrame = frame_;
     bytes_ += e.bytes;
     auto& stored = textures_.emplace(key, e).first->second;
     Texture out =

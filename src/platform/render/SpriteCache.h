@@ -1,9 +1,15 @@
 #pragma once
 // Sprites by name ("item/tomato" = content/sprites/item/tomato.svg or .png). An SVG is
-// rasterised once per size bucket it is drawn at (sizes grow in steps of about 41%, so a sprite
-// is always drawn from a texture at most that much larger than needed, never a blurry upscale);
-// a PNG is loaded once. A missing sprite is logged once with its path and drawn as a
-// magenta-and-black checker so that it is seen at once.
+// rasterised once per size bucket it is drawn at, when it is first drawn (sizes grow in steps
+// of about 41% up to 512 pixels and of about 9% beyond, so a sprite is always drawn from a
+// texture a little larger than needed, never a blurry upscale, and a full-screen picture is not
+// rasterised at twice the pixels it needs); a PNG is loaded once. An SVG of one flat colour
+// (a shade, a fade) is kept as one small texture and stretched. A missing sprite is logged once
+// with its path and drawn as a magenta-and-black checker so that it is seen at once.
+//
+// Memory: the textures stay within a budget, the least recently drawn going first; and once a
+// new scene has drawn its first frames, the large textures that it did not draw (the last
+// place's background and scenery) are dropped.
 #include <cstdint>
 #include <list>
 #include <map>
@@ -18,6 +24,7 @@ namespace gp {
 struct SpriteInfo {
     bool found = false;
     bool vector = false;  // SVG (rasterised per size) or bitmap
+    int uniform = -1;     // SVG of one flat colour: 1, not: 0, not looked at yet: -1
     float width = 100;    // the sprite's own size in pixels (100 pixels make one world unit)
     float height = 100;
     std::string path;  // the file on disk, or the path that was looked for
@@ -56,18 +63,33 @@ class SpriteCache {
     void Clear();
     // Keeps at most this many bytes of textures, dropping the least recently used.
     void SetBudget(size_t bytes) { budget_ = bytes; }
+    size_t budget() const { return budget_; }
+    size_t textureBytes() const { return bytes_; }
+
+    // Called by the renderer at the start of every drawn frame.
+    void NewFrame() { ++frame_; }
+    uint64_t frame() const { return frame_; }
+    // Drops the textures of at least `minBytes` that have not been drawn since `frame`.
+    void DropUnusedSince(uint64_t frame, size_t minBytes);
+    // The size from which a texture counts as large for DropUnusedSince after a scene change.
+    static constexpr size_t kLargeTexture = 256u << 10;
+    // The default budget.
+    static constexpr size_t kDefaultBudget = 96u << 20;
 
   private:
     struct Entry {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
         size_t bytes = 0;
+        uint64_t lastFrame = 0;
         std::list<std::string>::iterator lru;
     };
     Texture Placeholder();
     SDL_Texture* Rasterise(const SpriteInfo& info, int w, int h);
     void Touch(Entry& e, const std::string& key);
     void Evict();
+    void Drop(std::map<std::string, Entry>::iterator it);
+    bool IsUniform(SpriteInfo& info);
 
     SDL_Renderer* renderer_;
     std::string contentDir_;
@@ -77,7 +99,8 @@ class SpriteCache {
     std::list<std::string> lru_;  // most recent first
     SDL_Texture* placeholder_ = nullptr;
     size_t bytes_ = 0;
-    size_t budget_ = 384u << 20;
+    size_t budget_ = kDefaultBudget;
+    uint64_t frame_ = 0;
     int rasterCount_ = 0;
     SpriteCache* previous_ = nullptr;
 };

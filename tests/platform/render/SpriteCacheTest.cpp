@@ -12,38 +12,86 @@ namespace {
 
 using gptest::RenderFixture;
 
-TEST(SpriteCacheBuckets, SizesGrowInStepsOfAboutFortyPercent) {
+// Small sprites step by about 41%, large ones (a full-screen background) by about 9%.
+TEST(SpriteCacheBuckets, SizesGrowInStepsOfAboutFortyPercentThenNinePercentPast512) {
     struct Case {
         float pixels;
         int bucket;
     };
-    const Case cases[] = {{0, 16},    {5, 16},    {16, 16},   {17, 23},     {22.5f, 23}, {23, 32},
-                          {100, 128}, {128, 128}, {129, 182}, {1000, 1024}, {5000, 4096}};
+    const Case cases[] = {{0, 16},     {5, 16},     {16, 16},     {17, 23},     {22.5f, 23},  {23, 32},
+                          {100, 128},  {128, 128},  {129, 182},   {512, 512},   {513, 559},   {1000, 1024},
+                          {1280, 1328}, {1920, 2048}, {2056, 2234}, {5000, 4096}};
     for (const Case& c : cases) EXPECT_EQ(gp::SpriteCache::Bucket(c.pixels), c.bucket) << c.pixels;
     // Never smaller than asked (no blurry upscale), never much larger.
     for (float p = 16; p < 4000; p *= 1.07f) {
         int b = gp::SpriteCache::Bucket(p);
         EXPECT_GE(b, p);
-        EXPECT_LE(b, p * 1.4143f + 1);
+        EXPECT_LE(b, p * (p > 512 ? 1.0906f : 1.4143f) + 1) << p;
     }
 }
 
 using SpriteCacheTest = RenderFixture;
 
 TEST_F(SpriteCacheTest, AnSvgIsRasterisedOncePerBucket) {
-    auto a = sprites->Get("t/red", 100, 100);
-    auto b = sprites->Get("t/red", 110, 120);  // same bucket (128)
+    auto a = sprites->Get("t/dot", 100, 100);
+    auto b = sprites->Get("t/dot", 110, 120);  // same bucket (128)
     ASSERT_NE(a.texture, nullptr);
     EXPECT_FALSE(a.placeholder);
     EXPECT_EQ(a.texture, b.texture);
     EXPECT_EQ(a.width, 128);
     EXPECT_EQ(sprites->rasterCount(), 1);
-    auto c = sprites->Get("t/red", 300, 300);  // a bigger bucket: drawn again, sharp
+    auto c = sprites->Get("t/dot", 300, 300);  // a bigger bucket: drawn again, sharp
     EXPECT_NE(c.texture, a.texture);
     EXPECT_EQ(c.width, 363);
     EXPECT_EQ(sprites->rasterCount(), 2);
-    sprites->Get("t/red", 101, 101);
+    sprites->Get("t/dot", 101, 101);
     EXPECT_EQ(sprites->rasterCount(), 2);
+}
+
+// A shade or fade of one colour is the same picture at any size: one small texture, stretched.
+TEST_F(SpriteCacheTest, AFlatColourIsOneSmallTextureAtEverySize) {
+    auto big = sprites->Get("t/red", 1900, 1000);
+    auto small = sprites->Get("t/red", 300, 300);
+    EXPECT_FALSE(big.placeholder);
+    EXPECT_EQ(big.texture, small.texture);
+    EXPECT_EQ(big.width, 16);
+    EXPECT_EQ(sprites->rasterCount(), 1);
+    auto dot = sprites->Get("t/dot", 1900, 1900);  // not flat: drawn at its size
+    EXPECT_EQ(dot.width, 2048);
+}
+
+// After a scene change the renderer lets go of the large textures the new scene does not draw;
+// small ones (icons, buttons) and the ones still drawn stay.
+TEST_F(SpriteCacheTest, LargeTexturesNotDrawnSinceAFrameAreDropped) {
+    sprites->NewFrame();
+    sprites->Get("t/dot", 1200, 1200);  // the old place's background
+    sprites->Get("t/dot", 64, 64);      // an icon
+    sprites->NewFrame();
+    const uint64_t sceneStart = sprites->frame();
+    sprites->Get("t/dot", 600, 600);  // still drawn in the new scene
+    EXPECT_EQ(sprites->textureCount(), 3u);
+    sprites->DropUnusedSince(sceneStart, gp::SpriteCache::kLargeTexture);
+    EXPECT_EQ(sprites->textureCount(), 2u);
+    const int before = sprites->rasterCount();
+    sprites->Get("t/dot", 600, 600);
+    sprites->Get("t/dot", 64, 64);
+    EXPECT_EQ(sprites->rasterCount(), before);  // neither was drawn again
+    sprites->Get("t/dot", 1200, 1200);
+    EXPECT_EQ(sprites->rasterCount(), before + 1);
+}
+
+TEST_F(SpriteCacheTest, TheBudgetDropsTheLeastRecentlyDrawn) {
+    sprites->SetBudget(5u << 20);
+    sprites->Get("t/dot", 600, 600);  // 609x609: 1.5 MB
+    sprites->Get("t/dot", 700, 700);  // 724x724: 2.1 MB
+    sprites->Get("t/dot", 600, 600);  // drawn again: now the most recent
+    sprites->Get("t/dot", 800, 800);  // 861x861, 3 MB: over the budget, 700 goes
+    EXPECT_LE(sprites->textureBytes(), 5u << 20);
+    const int before = sprites->rasterCount();
+    sprites->Get("t/dot", 600, 600);
+    EXPECT_EQ(sprites->rasterCount(), before);
+    sprites->Get("t/dot", 700, 700);
+    EXPECT_EQ(sprites->rasterCount(), before + 1);
 }
 
 TEST_F(SpriteCacheTest, TheSpritesOwnSizeComesFromTheSvg) {
