@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "../tests/core/SampleStates.h"
+#include "LateVillage.h"
 #include "app/Application.h"
 #include "app/GreenpatchGame.h"
 #include "app/PreparedState.h"
@@ -40,43 +40,6 @@ const char* kPlaces[] = {"Home",      "Engineer", "Farm",       "Livestock",  "L
                          "Farmhouse", "MarketUp", "MarketDown", "Activities", "InHouse"};
 constexpr int kPlaceCount = sizeof(kPlaces) / sizeof(kPlaces[0]);
 
-// The late game of the tests, made to fit the village's scenes: the seven real plots all
-// planted (three of them ripe), every lot and area cleared, every villager somewhere today.
-game::SaveData VillageLateGame() {
-    game::SaveData d = gptest::LateGame();
-    d.time.time = 10;
-    d.plots.clear();
-    const char* crops[] = {"tomato", "carrot", "corn", "cabbage", "chili", "pumpkin", "eggplant"};
-    for (int p = 1; p <= 7; ++p) {
-        game::PlotData plot;
-        plot.vegName = crops[p - 1];
-        plot.growthTime = 4;
-        plot.dayGrowth = p % 3 == 0 ? 4 : p % 3;  // seeds, young plants and ripe ones
-        plot.digged = true;
-        plot.watering = p % 2 == 0;
-        plot.lifespan = {3, 3, 2, 3};
-        if (plot.dayGrowth == plot.growthTime) plot.harvest_index = {0, 1, 2, 3};
-        d.plots["plot" + std::to_string(p)] = plot;
-    }
-    d.junk.clear();
-    for (const char* area :
-         {"plot1", "plot2", "plot3", "plot4", "plot5", "plot6", "plot7", "hen_area1", "hen_area2",
-          "livestock_area1", "Lakehouse", "FlowerShop", "Farmhouse", "MarketUp", "MarketDown"})
-        d.junk[area] = {};
-    d.bloom.clear();
-    d.junk_random.clear();
-    const char* stays[] = {"Home",      "Farm",     "Livestock",  "Lakehouse",  "FlowerShop",
-                           "Farmhouse", "MarketUp", "MarketDown", "Activities", "Engineer"};
-    int i = 0;
-    for (auto& [key, person] : d.people) {
-        if (key == "main") continue;
-        person.place = stays[i++ % 10];
-        person.startTime = 6;
-        person.endTime = 20;
-    }
-    return d;
-}
-
 // A throw-away data folder.
 struct TempFolder {
     std::string path;
@@ -96,7 +59,7 @@ struct VillageGame {
     TempFolder folder;
     gp::GreenpatchGame hooks;
     std::unique_ptr<gp::Application> app;
-    game::SaveData record = VillageLateGame();
+    game::SaveData record = benchvillage::VillageLateGame();
     std::string error;
 
     VillageGame() {
@@ -222,7 +185,7 @@ void BM_NextDayLateGame(benchmark::State& state) {
 BENCHMARK(BM_NextDayLateGame)->Unit(benchmark::kMicrosecond);
 
 void BM_DayRolloverRecordOnly(benchmark::State& state) {
-    const game::SaveData late = VillageLateGame();
+    const game::SaveData late = benchvillage::VillageLateGame();
     gp::Random random(11);
     for (auto _ : state) {
         state.PauseTiming();

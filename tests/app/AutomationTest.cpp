@@ -9,6 +9,7 @@
 
 #include "app/Application.h"
 #include "app/Automation.h"
+#include "platform/storage/TestFolder.h"
 #include "platform/render/ui/CanvasGroup.h"
 #include "platform/render/ui/Image.h"
 #include "platform/render/ui/RectTransform.h"
@@ -56,8 +57,8 @@ TEST(Automation, TappingTheStartButtonOpensTheSecondScene) {
 }
 
 TEST(Automation, TheSameScriptTwiceGivesTheSameLinesAndScreenshotBytes) {
-    auto dir = std::filesystem::temp_directory_path() / "gp-automation-repeat";
-    std::filesystem::create_directories(dir);
+    gptest::TestFolder folder;  // its own folder: other runs of the tests may run beside this one
+    const std::filesystem::path dir = folder.Path();
     auto script = [&](int run) {
         return "seed 7\nscene\nwait 0.5\ntap Canvas/StartButton\nscene\nwait 0.25\nscreenshot " +
                (dir / ("shot" + std::to_string(run) + ".png")).string() + "\nquit\n";
@@ -77,7 +78,6 @@ TEST(Automation, TheSameScriptTwiceGivesTheSameLinesAndScreenshotBytes) {
     };
     EXPECT_EQ(normalise(out1), normalise(out2));
     EXPECT_NE(out1.find("\nProof2\n"), std::string::npos) << out1;
-    std::filesystem::remove_all(dir);
 }
 
 TEST(Automation, MistakesPrintAnErrorLineAndStopTheScript) {
@@ -191,8 +191,8 @@ TEST(Automation, StateIsAnEmptyObjectUntilTheGameProvidesOne) {
 #ifdef GP_GREENPATCH_EXE
 // The command itself: an unknown command ends the process with a non-zero code.
 TEST(Automation, TheCommandExitsNonZeroOnAnUnknownCommand) {
-    auto dir = std::filesystem::temp_directory_path() / "gp-automation-exit";
-    std::filesystem::create_directories(dir);
+    gptest::TestFolder folder;
+    const std::filesystem::path dir = folder.Path();
     std::string script = (dir / "bad.txt").string();
     std::ofstream(script) << "scene\nbogus\n";
     std::string cmd = std::string(GP_GREENPATCH_EXE) + " --headless --scene Proof --data-dir " + (dir / "data").string() +
@@ -201,7 +201,6 @@ TEST(Automation, TheCommandExitsNonZeroOnAnUnknownCommand) {
     EXPECT_NE(status, 0);
     std::string out = ReadFile((dir / "out.txt").string());
     EXPECT_NE(out.find("error: line 2: unknown command \"bogus\""), std::string::npos) << out;
-    std::filesystem::remove_all(dir);
 }
 #endif
 
