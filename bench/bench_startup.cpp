@@ -4,7 +4,8 @@
 //     the time of the bare SDL2 program (bench/bare_sdl) in the same iterations and their ratio.
 //     The window uses SDL's video driver of the environment (an X display such as Xvfb, or
 //     SDL_VIDEODRIVER=dummy). A fresh data folder each run: nothing cached from an earlier start.
-//   BM_FirstFrameWindowCached: the same with the sound cache of an earlier start kept.
+//   BM_FirstFrameWindowCached / BM_FirstFrameHeadlessCached: the same with the cache folder of
+//     an earlier start kept (its rendered sounds and large rasterised pictures).
 //   BM_MemoryVillage1080: peak resident memory, headless at 1920x1080, of a late game that walks
 //     into every place by the map once, and of one that walks the round twice; their ratio shows
 //     whether travel grows the memory.
@@ -106,7 +107,10 @@ void FirstFrame(benchmark::State& state, bool headless, bool keepCache) {
     int n = 0;
     if (keepCache) {
         // One start beforehand fills the sound cache of this data folder.
-        Spawn({GameExe(), "--data-dir", dir.path + "/data", "--script", dir.File("warm.txt", "wait 3\nquit\n")});
+        std::vector<std::string> warm = {GameExe(), "--data-dir", dir.path + "/data", "--script",
+                                         dir.File("warm.txt", "wait 3\nquit\n")};
+        if (headless) warm.insert(warm.begin() + 1, "--headless");
+        Spawn(warm);
     }
     for (auto _ : state) {
         std::string data = dir.path + "/data";
@@ -143,9 +147,13 @@ void BM_FirstFrameWindowCached(benchmark::State& state) {
 void BM_FirstFrameHeadless(benchmark::State& state) {
     FirstFrame(state, true, false);
 }
+void BM_FirstFrameHeadlessCached(benchmark::State& state) {
+    FirstFrame(state, true, true);
+}
 BENCHMARK(BM_FirstFrameWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
 BENCHMARK(BM_FirstFrameWindowCached)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
 BENCHMARK(BM_FirstFrameHeadless)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
+BENCHMARK(BM_FirstFrameHeadlessCached)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
 
 // The title's start into the house, then every place by the map, `rounds` times.
 std::string VillageWalk(int rounds) {

@@ -111,6 +111,8 @@ bool Application::Init(std::string& error) {
 
     SortingLayers::Load(contentDir_);
     sprites_ = std::make_unique<SpriteCache>(platform_->renderer(), contentDir_);
+    // The large pictures of the last start are read back instead of rasterised again.
+    sprites_->SetDiskCache(Paths::Join(Paths::CacheDir(), "sprites"), kSpriteDiskCacheBytes);
     fonts_ = std::make_unique<FontLibrary>(contentDir_);
     texts_ = std::make_unique<TextRenderer>(platform_->renderer(), *fonts_);
     renderer_ = std::make_unique<SceneRenderer>(platform_->renderer(), *sprites_, *texts_);

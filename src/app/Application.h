@@ -55,6 +55,9 @@ class Application {
     const std::string& contentDir() const { return contentDir_; }
     GameHooks& hooks() { return *hooks_; }
 
+    // How much of the cache folder the rasterised pictures kept between starts may take.
+    static constexpr size_t kSpriteDiskCacheBytes = 48u << 20;
+
   private:
     void ReadSettings();
 

@@ -5,10 +5,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <vector>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "platform/storage/Paths.h"
 #include "platform/system/Log.h"
 
 namespace gp {
@@ -194,15 +198,126 @@ SpriteCache::Texture SpriteCache::Placeholder() {
     return {placeholder_, 16, 16, true};
 }
 
+namespace {
+constexpr char kRasterMagic[8] = {'G', 'P', 'R', 'G', 'B', 'A', '1', '\0'};
+
+uint64_t TextHash(const std::string& text) {
+    uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : text) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+}  // namespace
+
+void SpriteCache::SetDiskCache(const std::string& folder, size_t maxBytes) {
+    diskDir_ = folder;
+    diskMax_ = maxBytes;
+    if (!folder.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        if (ec) diskDir_.clear();
+    }
+}
+
+// A cached rasterisation: magic, width, height, hash of the SVG text, then RGBA rows.
+SDL_Surface* SpriteCache::ReadDiskCache(const std::string& file, uint64_t hash) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return nullptr;
+    char magic[8];
+    uint32_t w = 0, h = 0;
+    uint64_t stored = 0;
+    if (!in.read(magic, 8) || std::memcmp(magic, kRasterMagic, 8) != 0) return nullptr;
+    if (!in.read(reinterpret_cast<char*>(&w), 4) || !in.read(reinterpret_cast<char*>(&h), 4)) return nullptr;
+    if (!in.read(reinterpret_cast<char*>(&stored), 8) || stored != hash || w == 0 || h == 0 || w > 8192 || h > 8192)
+        return nullptr;
+    std::error_code ec;
+    if (std::filesystem::file_size(file, ec) != 24 + uint64_t(w) * h * 4 || ec) return nullptr;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, int(w), int(h), 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    for (uint32_t y = 0; y < h; ++y) {
+        if (!in.read(static_cast<char*>(s->pixels) + size_t(y) * s->pitch, std::streamsize(w) * 4)) {
+            SDL_FreeSurface(s);
+            return nullptr;
+        }
+    }
+    std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now(), ec);  // recently used
+    return s;
+}
+
+// Written under a temporary name and renamed, so a half-written file is never read.
+void SpriteCache::WriteDiskCache(const std::string& file, uint64_t hash, SDL_Surface* surface) {
+    SDL_Surface* rgba = surface->format->format == SDL_PIXELFORMAT_RGBA32
+                            ? surface
+                            : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) return;
+    const std::string tmp = file + ".tmp";
+    bool ok = false;
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        const uint32_t w = uint32_t(rgba->w), h = uint32_t(rgba->h);
+        out.write(kRasterMagic, 8);
+        out.write(reinterpret_cast<const char*>(&w), 4);
+        out.write(reinterpret_cast<const char*>(&h), 4);
+        out.write(reinterpret_cast<const char*>(&hash), 8);
+        for (uint32_t y = 0; y < h; ++y)
+            out.write(static_cast<const char*>(rgba->pixels) + size_t(y) * rgba->pitch, std::streamsize(w) * 4);
+        ok = bool(out.flush());
+    }
+    if (rgba != surface) SDL_FreeSurface(rgba);
+    std::error_code ec;
+    if (ok) std::filesystem::rename(tmp, file, ec);
+    if (!ok || ec) std::filesystem::remove(tmp, ec);
+    PruneDiskCache();
+}
+
+void SpriteCache::PruneDiskCache() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    std::vector<std::pair<fs::file_time_type, fs::path>> files;
+    size_t total = 0;
+    for (const auto& e : fs::directory_iterator(diskDir_, ec)) {
+        if (!e.is_regular_file(ec) || e.path().extension() != ".rgba") continue;
+        total += size_t(e.file_size(ec));
+        files.emplace_back(e.last_write_time(ec), e.path());
+    }
+    if (total <= diskMax_) return;
+    std::sort(files.begin(), files.end());  // oldest first
+    for (const auto& [when, path] : files) {
+        if (total <= diskMax_) break;
+        const auto size = fs::file_size(path, ec);
+        if (fs::remove(path, ec)) total -= size_t(size);
+    }
+}
+
+SDL_Surface* SpriteCache::RasteriseSvg(const SpriteInfo& info, int w, int h) {
+    const std::string& text = svgText_[info.path];
+    const bool cached = !diskDir_.empty() && size_t(w) * size_t(h) * 4 >= kLargeTexture;
+    const uint64_t hash = cached ? TextHash(text) : 0;
+    std::string file;
+    if (cached) {
+        char name[64];
+        std::snprintf(name, sizeof name, "%016llx-%dx%d.rgba", static_cast<unsigned long long>(hash), w, h);
+        file = Paths::Join(diskDir_, name);
+        if (SDL_Surface* s = ReadDiskCache(file, hash)) {
+            ++diskHits_;
+            return s;
+        }
+    }
+    SDL_Surface* surface = nullptr;
+    if (SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()))) {
+        surface = IMG_LoadSizedSVG_RW(rw, w, h);
+        SDL_RWclose(rw);
+    }
+    if (surface && cached) WriteDiskCache(file, hash, surface);
+    return surface;
+}
+
 SDL_Texture* SpriteCache::Rasterise(const SpriteInfo& info, int w, int h) {
     SDL_Surface* surface = nullptr;
     if (info.vector) {
-        const std::string& text = svgText_[info.path];
-        SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
-        if (rw) {
-            surface = IMG_LoadSizedSVG_RW(rw, w, h);
-            SDL_RWclose(rw);
-        }
+        surface = RasteriseSvg(info, w, h);
     } else {
         surface = IMG_Load(info.path.c_str());
     }

@@ -7,6 +7,10 @@
 // (a shade, a fade) is kept as one small texture and stretched. A missing sprite is logged once
 // with its path and drawn as a magenta-and-black checker so that it is seen at once.
 //
+// With a disk cache folder, large rasterised pictures are also kept on disk (raw pixels,
+// stamped with the SVG's text and the size) so the next start draws its first frame without
+// rasterising them again; the folder is kept under a size limit, the least recently used going.
+//
 // Memory: the textures stay within a budget, the least recently drawn going first; and once a
 // new scene has drawn its first frames, the large textures that it did not draw (the last
 // place's background and scenery) are dropped.
@@ -17,6 +21,7 @@
 #include <string>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace gp {
@@ -66,6 +71,11 @@ class SpriteCache {
     size_t budget() const { return budget_; }
     size_t textureBytes() const { return bytes_; }
 
+    // Keeps large rasterisations in `folder` ("" for none), at most `maxBytes` of files.
+    void SetDiskCache(const std::string& folder, size_t maxBytes);
+    // For tests: how many rasterisations were read back from the disk cache.
+    int diskHits() const { return diskHits_; }
+
     // Called by the renderer at the start of every drawn frame.
     void NewFrame() { ++frame_; }
     uint64_t frame() const { return frame_; }
@@ -90,6 +100,10 @@ class SpriteCache {
     void Evict();
     void Drop(std::map<std::string, Entry>::iterator it);
     bool IsUniform(SpriteInfo& info);
+    SDL_Surface* RasteriseSvg(const SpriteInfo& info, int w, int h);
+    SDL_Surface* ReadDiskCache(const std::string& file, uint64_t hash);
+    void WriteDiskCache(const std::string& file, uint64_t hash, SDL_Surface* surface);
+    void PruneDiskCache();
 
     SDL_Renderer* renderer_;
     std::string contentDir_;
@@ -102,6 +116,9 @@ class SpriteCache {
     size_t budget_ = kDefaultBudget;
     uint64_t frame_ = 0;
     int rasterCount_ = 0;
+    int diskHits_ = 0;
+    std::string diskDir_;
+    size_t diskMax_ = 0;
     SpriteCache* previous_ = nullptr;
 };
 

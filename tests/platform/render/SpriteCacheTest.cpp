@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "platform/render/RenderFixture.h"
+#include "platform/storage/TestFolder.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/system/Log.h"
 
@@ -140,3 +142,52 @@ TEST_F(SpriteCacheTest, AMissingSpriteIsLoggedOnceAndDrawnAsAPlaceholder) {
 }
 
 }  // namespace
+
+// A large picture is kept on disk and read back at the next start, drawing the same pixels; a
+// cut or stale file is rasterised afresh.
+TEST_F(SpriteCacheTest, LargeRasterisationsAreKeptOnDiskAndDrawTheSame) {
+    gptest::TestFolder cache;
+    sprites->SetDiskCache(cache.Path(), 64u << 20);
+    auto* sr = Sprite("Dot", "t/dot", "Default", 0);
+    sr->size = {40, 40};  // far larger than the screen: a texture of well over 256 KB
+    DrawAndRead(0, 0);
+    EXPECT_EQ(sprites->diskHits(), 0);
+    const std::vector<uint8_t> drawn(static_cast<uint8_t*>(surface->pixels),
+                                     static_cast<uint8_t*>(surface->pixels) + surface->pitch * surface->h);
+    int files = 0;
+    std::string file;
+    for (const auto& e : std::filesystem::directory_iterator(cache.Path())) file = e.path().string(), ++files;
+    ASSERT_EQ(files, 1);
+
+    // The next start: a new cache over the same folder.
+    scene.reset();
+    sprites = std::make_unique<gp::SpriteCache>(renderer, gptest::RenderFixtureDir());
+    sprites->SetDiskCache(cache.Path(), 64u << 20);
+    scene = std::make_unique<gp::SceneRenderer>(renderer, *sprites, *texts);
+    DrawAndRead(0, 0);
+    EXPECT_EQ(sprites->diskHits(), 1);
+    const std::vector<uint8_t> again(static_cast<uint8_t*>(surface->pixels),
+                                     static_cast<uint8_t*>(surface->pixels) + surface->pitch * surface->h);
+    EXPECT_EQ(drawn, again);
+
+    // A cut file is not used, and is written anew.
+    const auto whole = std::filesystem::file_size(file);
+    std::filesystem::resize_file(file, whole / 2);
+    scene.reset();
+    sprites = std::make_unique<gp::SpriteCache>(renderer, gptest::RenderFixtureDir());
+    sprites->SetDiskCache(cache.Path(), 64u << 20);
+    scene = std::make_unique<gp::SceneRenderer>(renderer, *sprites, *texts);
+    DrawAndRead(0, 0);
+    EXPECT_EQ(sprites->diskHits(), 0);
+    EXPECT_EQ(std::filesystem::file_size(file), whole);
+}
+
+TEST_F(SpriteCacheTest, TheDiskCacheStaysUnderItsLimit) {
+    gptest::TestFolder cache;
+    sprites->SetDiskCache(cache.Path(), 5u << 20);  // room for one or two of these pictures
+    for (float px : {700.f, 800.f, 900.f, 1000.f}) sprites->Get("t/dot", px, px);
+    std::uintmax_t total = 0;
+    for (const auto& e : std::filesystem::directory_iterator(cache.Path())) total += e.file_size();
+    EXPECT_LE(total, 5u << 20);
+    EXPECT_GT(total, 0u);
+}
