@@ -1,7 +1,6 @@
 #include "game/GameComponents.h"
 
-#include "game/animals/Chicken.h"
-#include "game/animals/Cow.h"
+#include "game/livestock/LivestockComponents.h"
 #include "game/characters/CharDialog.h"
 #include "game/characters/CharUI.h"
 #include "game/characters/Character.h"
@@ -66,8 +65,7 @@ namespace game {
 void RegisterGameComponents() {
     auto& r = gp::ComponentRegistry::Get();
     r.Register<GameManager>();
-    r.Register<Chicken>();
-    r.Register<Cow>();
+    RegisterLivestockComponents();
     r.Register<Database>();
     r.Register<StartAtZero>();
     r.Register<UIManager>();

@@ -203,6 +203,34 @@ pivots.append(write('goat_body',GOAT_BODY,goat_body()))
 pivots.append(write('goat_head',GOAT_HEAD,goat_head()))
 pivots.append(write('goat_headdown',GOAT_HEADDOWN,goat_head(True)))
 pivots.append(write('goat_sleep',GOAT_SLEEP,goat_sleep()))
+# a second goat: dark brown with a cream saddle and pale horns
+g=dict(body='#7a5638',shade='#5e412a',saddle='#efe4cc',horn='#cdbf9f',hoof='#3b2e22',muzzle='#e9d9c0')
+pivots.append(write('goat_brown_body',GOAT_BODY,goat_body()))
+pivots.append(write('goat_brown_head',GOAT_HEAD,goat_head()))
+pivots.append(write('goat_brown_headdown',GOAT_HEADDOWN,goat_head(True)))
+pivots.append(write('goat_brown_sleep',GOAT_SLEEP,goat_sleep()))
+# ---------------- chick ----------------
+CH='#f7d34a'; CHS='#e2b531'
+CHICK_BODY=(-34,-50,64,54); CHICK_HEAD=(-18,-34,42,42)
+b=[]
+for lx in (-6,6):
+    b.append(f'<path d="M{lx} -12 L{lx} -2 M{lx} -2 L{lx+6} -1 M{lx} -2 L{lx-5} 0" fill="none" stroke="#e8962e" stroke-width="3.5" stroke-linecap="round"/>')
+b.append(f'<path d="M-24 -30 C-30 -34 -32 -40 -28 -42 C-24 -40 -20 -36 -18 -32 Z" {st(CH,3)}/>')
+b.append(f'<ellipse cx="-2" cy="-26" rx="24" ry="17" {st(CH)}/>')
+b.append(f'<path d="M-20 -18 C-12 -10 6 -10 16 -18 C6 -14 -10 -14 -20 -18 Z" fill="{CHS}"/>')
+b.append(f'<path d="M-14 -30 C-8 -34 2 -32 6 -26 C0 -20 -10 -20 -14 -24 Z" {st(CHS,3)}/>')
+b.append('<path d="M10 -36 C14 -33 16 -29 15 -25" fill="none" stroke="#ffffff" stroke-width="3" stroke-linecap="round" opacity="0.7"/>')
+pivots.append(write('chick_body',CHICK_BODY,'\n'.join(b)))
+h=[f'<circle cx="4" cy="-14" r="12" {st(CH)}/>',
+   f'<path d="M-2 -26 C-2 -31 2 -32 4 -28 C5 -32 9 -31 8 -26 Z" {st(CH,2.5)}/>',
+   f'<path d="M14 -17 L23 -13 L14 -9 Z" {st("#f2a531",2.5)}/>',
+   f'<circle cx="8" cy="-16" r="2.8" fill="{OL}"/><circle cx="9" cy="-17" r="1" fill="#ffffff"/>',
+   '<path d="M-3 -21 C-1 -23 2 -24 5 -24" fill="none" stroke="#ffffff" stroke-width="2.2" stroke-linecap="round" opacity="0.7"/>']
+pivots.append(write('chick_head',CHICK_HEAD,'\n'.join(h)))
+pivots.append(write('chick_blink',CHICK_HEAD,f'<circle cx="8" cy="-16" r="3.8" fill="{CH}"/>\n<path d="M5 -15.5 C6.5 -14 9.5 -14 11 -15.5" fill="none" stroke="{OL}" stroke-width="2" stroke-linecap="round"/>'))
+# ---------------- eggs ----------------
+pivots.append(write('egg',(-16,-40,32,44),f'<ellipse cx="0" cy="0" rx="14" ry="3" fill="{OL}" opacity="0.18"/>\n<path d="M0 -36 C10 -36 14 -20 14 -14 C14 -6 8 -1 0 -1 C-8 -1 -14 -6 -14 -14 C-14 -20 -10 -36 0 -36 Z" {st("#fbf3e2",3)}/>\n<path d="M-9 -12 C-8 -6 -4 -4 2 -4 C-4 -7 -7 -10 -9 -12 Z" fill="#eadcc0"/>\n<path d="M-5 -28 C-7 -25 -8 -21 -8 -18" fill="none" stroke="#ffffff" stroke-width="3" stroke-linecap="round" opacity="0.9"/>'))
+pivots.append(write('egg_brown',(-16,-40,32,44),f'<ellipse cx="0" cy="0" rx="14" ry="3" fill="{OL}" opacity="0.18"/>\n<path d="M0 -36 C10 -36 14 -20 14 -14 C14 -6 8 -1 0 -1 C-8 -1 -14 -6 -14 -14 C-14 -20 -10 -36 0 -36 Z" {st("#e9b98a",3)}/>\n<path d="M-9 -12 C-8 -6 -4 -4 2 -4 C-4 -7 -7 -10 -9 -12 Z" fill="#cf9a6a"/>\n<path d="M-5 -28 C-7 -25 -8 -21 -8 -18" fill="none" stroke="#ffffff" stroke-width="3" stroke-linecap="round" opacity="0.8"/>'))
 import json
 json.dump({n:[px,py] for n,px,py in pivots}, open(PIVOTS,'w'), indent=1)
 print(len(pivots))

@@ -405,6 +405,9 @@ void SaveManager::GetNumChickens() {
 
 void SaveManager::GetNumHerbivores() {
     if (!services_.counters || !data) return;
+    // A recount (a load, a backup import) starts from nothing, never on top of the last count.
+    services_.counters->numCow = 0;
+    services_.counters->numGoat = 0;
     for (const auto& [area, herd] : data->livestock) {
         for (const HerbivoreData& animal : herd.animal) {
             if (animal.type < 2) {

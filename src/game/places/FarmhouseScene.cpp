@@ -1,7 +1,7 @@
 #include "game/places/FarmhouseScene.h"
 
-#include "game/animals/Chicken.h"
-#include "game/animals/Cow.h"
+#include "game/livestock/Chicken.h"
+#include "game/livestock/Cow.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/World.h"
 #include "platform/system/Random.h"

@@ -1,6 +1,6 @@
 // The animals' calls into other subsystems: the particle service for the sleep trail. Each
 // tests that the other side is there first.
-#include "game/animals/Cow.h"
+#include "game/livestock/Cow.h"
 #include "game/core/GameManager.h"
 #include "game/ui/ParticlesManager.h"
 #include "platform/scene/SceneObject.h"

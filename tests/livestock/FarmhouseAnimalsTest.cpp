@@ -4,8 +4,8 @@
 #include <string>
 
 #include "../places/PlacesWorld.h"
-#include "game/animals/Chicken.h"
-#include "game/animals/Cow.h"
+#include "game/livestock/Chicken.h"
+#include "game/livestock/Cow.h"
 #include "game/places/FarmhouseScene.h"
 #include "platform/input/BoxCollider2D.h"
 #include "platform/system/Random.h"

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "../places/PlacesWorld.h"
-#include "game/animals/Chicken.h"
-#include "game/animals/Cow.h"
+#include "game/livestock/Chicken.h"
+#include "game/livestock/Cow.h"
 #include "game/ui/ParticlesManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/input/BoxCollider2D.h"

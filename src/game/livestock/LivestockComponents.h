@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Registers the livestock components with the component registry.
+void RegisterLivestockComponents();
+
+}  // namespace game
