@@ -455,7 +455,10 @@ TEST_F(SaveManagerTest, CountsAnimalsIntoTheCounters) {
     save->GetNumChickens();
     save->GetNumHerbivores();
     EXPECT_EQ(counters.numChicken, 11);
-    EXPECT_EQ(counters.numCow, 1 + 3);  // added to what was there
+    EXPECT_EQ(counters.numCow, 3);  // rebuilt from the record, never added to an earlier count
+    EXPECT_EQ(counters.numGoat, 2);
+    save->GetNumHerbivores();  // a second recount (a backup import) gives the same numbers
+    EXPECT_EQ(counters.numCow, 3);
     EXPECT_EQ(counters.numGoat, 2);
 }
 
