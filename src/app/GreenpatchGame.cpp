@@ -13,6 +13,7 @@
 #include "game/fishing/FishCircle.h"
 #include "game/fishing/FishingSpot.h"
 #include "game/fishing/Rope.h"
+#include "game/quests/ContentFacts.h"
 #include "platform/scene/World.h"
 #include "platform/storage/Paths.h"
 #include "platform/storage/Preferences.h"
@@ -44,6 +45,9 @@ void GreenpatchGame::RegisterComponents() {
         db.Load(Paths::Join(Paths::ContentDir(), "db"));
         for (const game::ContentError& e : db.Errors())
             out.push_back({"db/" + e.file, e.field, e.message});
+        // Names in the scenes, templates and tables that lead nowhere.
+        const game::ContentFacts facts = game::ContentFacts::Read(Paths::ContentDir(), db);
+        for (auto& e : game::MissingNameErrors(Paths::ContentDir(), db, facts)) out.push_back(std::move(e));
     });
 }
 

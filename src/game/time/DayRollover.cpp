@@ -37,6 +37,12 @@ const std::vector<Opening>& Openings() {
 
 }  // namespace
 
+std::vector<std::string> DayRollover::ArrivalsOf(const std::string& construction) {
+    for (const Opening& o : Openings())
+        if (construction == o.name) return {o.people.begin(), o.people.end()};
+    return {};
+}
+
 DayRollover::DayRollover(SaveData& data, AnimalCounters& counters, gp::Random& random)
     : data_(data), counters_(counters), random_(random) {}
 

@@ -6,6 +6,7 @@
 // or decide is handed to them through the callbacks, each of which may be left empty.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "game/core/SaveData.h"
 #include "game/core/SaveManager.h"
@@ -29,6 +30,9 @@ class DayRollover {
     static constexpr int kChickLifeAfterGrowth = 15;
 
     DayRollover(SaveData& data, AnimalCounters& counters, gp::Random& random);
+
+    // The villagers who move in when a construction finishes, in order.
+    static std::vector<std::string> ArrivalsOf(const std::string& construction);
 
     // Thresholds of the content database.
     int dayChick = 0;      // days an egg is sat on before it hatches (it hatches above this)
