@@ -62,7 +62,7 @@ wardrobe = {"name": "Wardrobe", "components": [rt(stretch=True), {"type": "Avata
     "previewLayer": "UI", "previewOrder": 20}],
     "children": [
         {"name": "Bg", "components": [rt(stretch=True), image("ui/black", color=[1, 1, 1, 0.35]), {"type": "Button", "transition": "None"}]},
-        {"name": "Panel", "components": [rt((0, -20), (1400, 860)), image("ui/panel_wood", imageType="Sliced", sliceBorder=48)],
+        {"name": "Panel", "components": [rt((-100, -20), (1400, 860)), image("ui/panel_wood", imageType="Sliced", sliceBorder=48)],
          "children": [
             ribbon(418),
             {"name": "Stage", "components": [rt((-440, -30), (400, 740)), image("ui/panel_inner", imageType="Sliced", sliceBorder=40, raycastTarget=False)],
@@ -97,7 +97,7 @@ catalogue = {"name": "DecoPanel", "components": [rt(stretch=True), {"type": "Dec
          "children": [
             ribbon(418, 440),
             {"name": "Tabs", "components": [rt((0, 290), (660, 110))], "children": [
-                tab(c, -275 + 110 * i, 0, icon, 100) for i, (c, icon) in enumerate(DECO_TABS)]},
+                tab(c, -262 + 105 * i, 0, icon, 96) for i, (c, icon) in enumerate(DECO_TABS)]},
             {"name": "Grid", "components": [rt((0, -40), (600, 540)), image("ui/panel_inner", imageType="Sliced", sliceBorder=40, raycastTarget=False)],
              "children": [scroller("DecoScroller", c, (600, 540), (540, 470), 1.0, False, {"slotTemplate": "ui/DecoSlot"}) for c, _ in DECO_TABS]},
             button("Move", (0, -375), (300, 92), "ui/btn_wide_green", children=[

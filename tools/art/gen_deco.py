@@ -227,14 +227,19 @@ FLOOROBJ = {
 def object_template(name, kind, w, h, order):
     """A free object: its picture, touch area and drag handle, and the footprint under "place"."""
     floor = kind == "floorobj"
-    shadow_at = [0, 0] if floor else [0.06, -0.1]
+    shadow_at = [0, 0]
+    picture = {"type": "SpriteRenderer", "sprite": f"decoration/{name}", "sortingLayer": "Objects", "sortingOrder": order}
+    # A floor object stands on its feet: the origin is 12 px above the foot of its canvas.
+    if floor: picture["pivot"] = [0.5, round(12 / (h + 24), 4)]
+    footprint = {"type": "SpriteRenderer", "sprite": f"decoration/{name}_shadow", "sortingLayer": "Default", "sortingOrder": 2 if floor else 0}
+    # On the wall the footprint only measures the object; it is not drawn.
+    if not floor: footprint["color"] = [1, 1, 1, 0]
     return {"name": name, "components": [
-        {"type": "SpriteRenderer", "sprite": f"decoration/{name}", "sortingLayer": "Objects", "sortingOrder": order},
+        picture,
         {"type": "BoxCollider2D", "size": [w / 100, h / 100], "offset": [0, h / 200 if floor else 0]},
         {"type": "Draggable"},
         {"type": "DecorationObject", "decType": kind}],
-        "children": [{"name": "place", "children": [{"name": "shadow", "position": shadow_at, "components": [
-            {"type": "SpriteRenderer", "sprite": f"decoration/{name}_shadow", "sortingLayer": "Default", "sortingOrder": 2 if floor else 0}]}]}]}
+        "children": [{"name": "place", "children": [{"name": "shadow", "position": shadow_at, "components": [footprint]}]}]}
 
 for name, (hw, hh, body) in WALLOBJ.items():
     flat(f"decoration/{name}", hw * 2 + 12, hh * 2 + 12, body)
@@ -248,7 +253,8 @@ for name, (w, h, body, fw) in FLOOROBJ.items():
     svg(f"decoration/{name}_shadow", (-fw, -24, fw * 2, 48), f'<ellipse cx="0" cy="0" rx="{fw}" ry="22" fill="{OUT}" opacity="0.2"/>')
     k = min(1.0, 160 / max(w, h))
     icon(name, body, k, h * k / 2)
-    write_template(name, object_template(name, "floorobj", w, h, 0))
+    # The rug lies under whatever stands on it.
+    write_template(name, object_template(name, "floorobj", w, h, -4 if name == "floorobj6" else 0))
 
 # --- the wardrobe's skin colour buttons ---------------------------------------------------------
 for i, (skin, dark) in enumerate((("#f4cfae", "#e0b08a"), ("#d89e6c", "#c0844f"), ("#915c3a", "#74452a")), 1):

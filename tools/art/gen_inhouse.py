@@ -4,25 +4,25 @@ the floor fills the rest. Bed, door and chest stand on the floor (origin at the 
 from svg import svg, st, hl, g, OUT
 from world import *
 
-FULL = (-1200, -600, 2400, 1200)
-stripes = "".join(f'<rect x="{x}" y="-600" width="40" height="440" fill="#f7e7c4"/>' for x in range(-1200, 1200, 120))
-dots = "".join(f'<circle cx="{x + 60}" cy="{y}" r="6" fill="#f0d8a8"/>' for x in range(-1200, 1200, 120) for y in range(-560, -180, 90))
-svg("decoration/wall1", FULL, f'''<rect x="-1200" y="-600" width="2400" height="560" fill="#fff1d2"/>
+FULL = (-1400, -600, 2800, 1200)  # wide enough for a 2340x1080 screen
+stripes = "".join(f'<rect x="{x}" y="-600" width="40" height="440" fill="#f7e7c4"/>' for x in range(-1400, 1400, 120))
+dots = "".join(f'<circle cx="{x + 60}" cy="{y}" r="6" fill="#f0d8a8"/>' for x in range(-1400, 1400, 120) for y in range(-560, -180, 90))
+svg("decoration/wall1", FULL, f'''<rect x="-1400" y="-600" width="2800" height="560" fill="#fff1d2"/>
 {stripes}
 {dots}
-<rect x="-1200" y="-170" width="2400" height="24" fill="{WOOD}" {st(4)}/>
-<rect x="-1200" y="-146" width="2400" height="86" fill="#e0b27a"/>
-{"".join(f'<rect x="{x}" y="-132" width="200" height="58" rx="6" fill="none" stroke="{WOOD}" stroke-width="5"/>' for x in range(-1180, 1200, 240))}
-<rect x="-1200" y="-74" width="2400" height="22" fill="{WOOD2}" {st(4)}/>''', size=(2400, 1200))
+<rect x="-1400" y="-170" width="2800" height="24" fill="{WOOD}" {st(4)}/>
+<rect x="-1400" y="-146" width="2800" height="86" fill="#e0b27a"/>
+{"".join(f'<rect x="{x}" y="-132" width="200" height="58" rx="6" fill="none" stroke="{WOOD}" stroke-width="5"/>' for x in range(-1380, 1400, 240))}
+<rect x="-1400" y="-74" width="2800" height="22" fill="{WOOD2}" {st(4)}/>''', size=(2800, 1200))
 planks = []
 for i, y in enumerate(range(-52, 600, 64)):
     off = (i % 3) * 140
-    planks.append(f'<rect x="-1200" y="{y}" width="2400" height="64" fill="{"#d9a066" if i % 2 else "#d29a5e"}"/>')
-    planks.append(f'<path d="M-1200 {y} L1200 {y}" stroke="#b07a45" stroke-width="4"/>')
-    planks.append("".join(f'<path d="M{x} {y} L{x} {y + 64}" stroke="#b07a45" stroke-width="4"/>' for x in range(-1200 + off, 1200, 420)))
-    planks.append("".join(f'<path d="M{x + 60} {y + 22} L{x + 160} {y + 22}" stroke="#e4b47e" stroke-width="4" stroke-linecap="round"/>' for x in range(-1100 + off, 1200, 840)))
+    planks.append(f'<rect x="-1400" y="{y}" width="2800" height="64" fill="{"#d9a066" if i % 2 else "#d29a5e"}"/>')
+    planks.append(f'<path d="M-1400 {y} L1400 {y}" stroke="#b07a45" stroke-width="4"/>')
+    planks.append("".join(f'<path d="M{x} {y} L{x} {y + 64}" stroke="#b07a45" stroke-width="4"/>' for x in range(-1400 + off, 1400, 420)))
+    planks.append("".join(f'<path d="M{x + 60} {y + 22} L{x + 160} {y + 22}" stroke="#e4b47e" stroke-width="4" stroke-linecap="round"/>' for x in range(-1300 + off, 1400, 840)))
 svg("decoration/floor1", FULL, f'''{"".join(planks)}
-<rect x="-1200" y="-60" width="2400" height="14" fill="{OUT}" opacity="0.15"/>''', size=(2400, 1200))
+<rect x="-1400" y="-60" width="2800" height="14" fill="{OUT}" opacity="0.15"/>''', size=(2800, 1200))
 standing_s("decoration/bed1", 480, 300, f'''<rect x="-210" y="-270" width="44" height="270" rx="14" fill="{WOOD2}" {st(5)}/>
 <circle cx="-188" cy="-272" r="22" fill="{WOOD}" {st(4)}/>
 <rect x="180" y="-150" width="36" height="150" rx="12" fill="{WOOD2}" {st(5)}/>

@@ -161,6 +161,7 @@ void AvatarManager::Show(bool value) {
         curScroller = scrollers[kFirstTab];
         if (buttons.size() > kFirstTab && buttons[kFirstTab]) curCate = buttons[kFirstTab]->object().name();
     }
+    panel_tabs::HighlightTab(buttons, curCate);
     if (AvatarScroller* s = curScroller.get()) s->Show();
     CheckNotification();
     panel_tabs::PopOpen(panel.get());

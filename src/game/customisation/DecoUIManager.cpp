@@ -92,6 +92,7 @@ void DecoUIManager::Show(bool value) {
         curScroller = scrollers[0];
         if (!buttons.empty() && buttons[0]) curCate = buttons[0]->object().name();
     }
+    panel_tabs::HighlightTab(buttons, curCate);
     if (DecoScroller* s = curScroller.get()) s->Show();
     CheckNotification();
     panel_tabs::PopOpen(panel.get());

@@ -5,6 +5,7 @@
 #include "game/ui/ParticlesManager.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/render/ui/Button.h"
+#include "platform/render/ui/Image.h"
 #include "platform/render/ui/RectTransform.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
@@ -70,6 +71,13 @@ bool MarkTabs(const std::vector<gp::Handle<gp::Button>>& buttons, const std::fun
         }
     }
     return any;
+}
+
+void HighlightTab(const std::vector<gp::Handle<gp::Button>>& buttons, const std::string& current) {
+    for (const auto& b : buttons)
+        if (b)
+            if (auto* img = b->GetComponent<gp::Image>())
+                img->sprite = b->object().name() == current ? "ui/tile_selected" : "ui/tile";
 }
 
 gp::Handle<gp::SceneObject> Marker(gp::SceneObject* parent, gp::Vec2 at, float scale) {

@@ -30,6 +30,8 @@ void BindTabs(const std::vector<gp::Handle<gp::Button>>& buttons, const std::fun
 // Gives each tab a marker while `hasNews(category)` holds and takes it off otherwise; true
 // when some tab has news.
 bool MarkTabs(const std::vector<gp::Handle<gp::Button>>& buttons, const std::function<bool(const std::string&)>& hasNews);
+// The current tab is drawn as chosen, the others plain.
+void HighlightTab(const std::vector<gp::Handle<gp::Button>>& buttons, const std::string& current);
 // The tab on `clicked` becomes current: the old grid hides, the tab's grid shows, "popup"
 // sounds. Choosing the current tab, or an object that is no tab, does nothing.
 template <class Scroller>
@@ -39,6 +41,7 @@ void ChooseTab(const std::vector<gp::Handle<gp::Button>>& buttons, const std::ve
     const int i = TabIndex(buttons, clicked);
     if (i < 0 || static_cast<size_t>(i) >= scrollers.size()) return;
     curCate = clicked->name();
+    HighlightTab(buttons, curCate);
     if (Scroller* s = curScroller.get()) s->Hide();
     curScroller = scrollers[static_cast<size_t>(i)];
     if (Scroller* s = curScroller.get()) s->Show();
