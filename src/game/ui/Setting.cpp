@@ -163,6 +163,7 @@ void Setting::ShowTutorial() {
         gp::Log::Warn("Setting: this scene has no Manager/Canvas2 for the tutorial.");
         return;
     }
+    Hide();  // the pages take the screen
     world().Instantiate("Tut", canvas);
 }
 
