@@ -51,6 +51,15 @@ for script in tests/e2e/*.txt; do
     done
     rm -rf "$data"
 done
+# NAME.sh chains several runs (a game moved to a fresh data folder, say) and checks them itself.
+for chain in tests/e2e/*.sh; do
+    [ -e "$chain" ] || continue
+    if bash "$chain" build/release/greenpatch "build/release/e2e-$(basename "$chain" .sh).out"; then
+        echo "ok   $(basename "$chain" .sh)"
+    else
+        echo "FAIL $(basename "$chain" .sh)"; e2e_failed=1
+    fi
+done
 [ "$e2e_failed" -eq 0 ]
 
 echo "== Fuzzing the two save loaders over their seed corpus"
