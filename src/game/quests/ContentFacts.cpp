@@ -183,10 +183,13 @@ class Reader {
             const std::string stem = entry.path().stem().string();
             const std::string tpl = "animal/" + stem;
             if (ComponentOf(tpl, "Chicken", entry.path().string(), stem)) facts_.henProducts.insert("egg");
-            if (const Json* cow = ComponentOf(tpl, "Cow", entry.path().string(), stem)) {
-                const std::string product = cow->value("product", "");
-                facts_.itemRefs.push_back({entry.path().string(), stem + ".Cow.product", product});
-                (stem.rfind("Goat", 0) == 0 ? facts_.goatProducts : facts_.cowProducts).insert(product);
+            for (const char* kind : {"Cow", "Goat"}) {
+                const Json* animal = ComponentOf(tpl, kind, entry.path().string(), stem);
+                if (!animal) continue;
+                const std::string product = animal->value("product", "");
+                facts_.itemRefs.push_back({entry.path().string(), stem + "." + kind + ".product", product});
+                const bool goat = std::string(kind) == "Goat" || stem.rfind("Goat", 0) == 0;
+                (goat ? facts_.goatProducts : facts_.cowProducts).insert(product);
             }
         }
     }
