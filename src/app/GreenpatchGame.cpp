@@ -14,6 +14,7 @@
 #include "game/fishing/FishingSpot.h"
 #include "game/fishing/Rope.h"
 #include "game/quests/ContentFacts.h"
+#include "game/quests/ProgressionWalk.h"
 #include "platform/scene/World.h"
 #include "platform/storage/Paths.h"
 #include "platform/storage/Preferences.h"
@@ -45,9 +46,12 @@ void GreenpatchGame::RegisterComponents() {
         db.Load(Paths::Join(Paths::ContentDir(), "db"));
         for (const game::ContentError& e : db.Errors())
             out.push_back({"db/" + e.file, e.field, e.message});
-        // Names in the scenes, templates and tables that lead nowhere.
+        // Names in the scenes, templates and tables that lead nowhere, and quests that ask for
+        // something nothing in the game gives by then (the same walk as the progression test).
         const game::ContentFacts facts = game::ContentFacts::Read(Paths::ContentDir(), db);
         for (auto& e : game::MissingNameErrors(Paths::ContentDir(), db, facts)) out.push_back(std::move(e));
+        if (db.Errors().empty())
+            for (auto& e : game::UnobtainableQuestErrors(db, facts)) out.push_back(std::move(e));
     });
 }
 

@@ -142,11 +142,7 @@ int VisibleLength(const std::string& s) {
 
 }  // namespace
 
-// The three walks below are switched off until the hen areas and the livestock yard stand in
-// the scenes (hen_area1 at Home, hen_area2 and livestock_area1 at Livestock): without their
-// lots nothing lays an egg or gives milk, and the walk rightly stops at the quests that need
-// them. With those lots in place all three pass on the real content.
-TEST_F(ProgressionTest, DISABLED_ANewGameReachesTheWholeVillage) {
+TEST_F(ProgressionTest, ANewGameReachesTheWholeVillage) {
     Walk walk(*db_);
     walk.Run();
     const World& w = walk.world();
@@ -166,7 +162,7 @@ TEST_F(ProgressionTest, DISABLED_ANewGameReachesTheWholeVillage) {
     EXPECT_GT(w.goats, 0);
 }
 
-TEST_F(ProgressionTest, DISABLED_EveryQuestIsCompletedByTheWalk) {
+TEST_F(ProgressionTest, EveryQuestIsCompletedByTheWalk) {
     Walk walk(*db_);
     walk.Run();
     std::vector<std::string> unreached;
@@ -175,7 +171,7 @@ TEST_F(ProgressionTest, DISABLED_EveryQuestIsCompletedByTheWalk) {
     EXPECT_TRUE(unreached.empty()) << "unreachable: " << ::testing::PrintToString(unreached);
 }
 
-TEST_F(ProgressionTest, DISABLED_FarmingStartsAtOnceAndConstructionsOpenInTheirOrder) {
+TEST_F(ProgressionTest, FarmingStartsAtOnceAndConstructionsOpenInTheirOrder) {
     Walk walk(*db_);
     walk.Run();
     const auto& wave = walk.world().waveOf;
@@ -375,6 +371,15 @@ TEST(ProgressionWalkTest, ReportsQuestsThatCannotBeReached) {
     EXPECT_FALSE(passed.count("e_moon"));
     EXPECT_FALSE(passed.count("n_hidden")) << "the fifth quest is behind four that can never be offered";
     for (int i = 0; i < 4; ++i) EXPECT_FALSE(passed.count("n_far" + std::to_string(i)));
+    // The content check names the quest and the item nothing gives.
+    std::string report;
+    for (const auto& e : game::UnobtainableQuestErrors(db, facts)) report += e.where + ": " + e.message + "\n";
+    EXPECT_NE(report.find("engineer.e_moon: quest \"e_moon\" can never be completed from a new game: nothing in "
+                          "the game gives moon_rock"),
+              std::string::npos)
+        << report;
+    EXPECT_NE(report.find("villager1.n_hidden"), std::string::npos) << report;
+    EXPECT_EQ(report.find("e_ok"), std::string::npos) << report;
 
     // A random set that can be repeated lifts the friendship to its cap, and the hidden quest
     // then shows once the four ahead of it are reachable.
