@@ -10,6 +10,8 @@
 
 #ifndef __EMSCRIPTEN__
 #include <curl/curl.h>
+
+#include "platform/system/SharedLibrary.h"
 #endif
 
 namespace gp {
@@ -51,6 +53,44 @@ void WebGet::CancelAll() {}
 #else
 
 namespace {
+// libcurl and the libraries it brings are opened with the first request, not at start-up: with
+// no address configured the game never loads them.
+struct CurlApi {
+    decltype(&curl_global_init) global_init = nullptr;
+    decltype(&curl_global_cleanup) global_cleanup = nullptr;
+    decltype(&curl_multi_init) multi_init = nullptr;
+    decltype(&curl_multi_cleanup) multi_cleanup = nullptr;
+    decltype(&curl_multi_add_handle) multi_add_handle = nullptr;
+    decltype(&curl_multi_remove_handle) multi_remove_handle = nullptr;
+    decltype(&curl_multi_perform) multi_perform = nullptr;
+    decltype(&curl_multi_info_read) multi_info_read = nullptr;
+    decltype(&curl_easy_init) easy_init = nullptr;
+    decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
+    decltype(&curl_easy_setopt) easy_setopt = nullptr;
+    decltype(&curl_easy_getinfo) easy_getinfo = nullptr;
+    decltype(&curl_easy_strerror) easy_strerror = nullptr;
+    bool ok = false;
+};
+
+const CurlApi& Curl() {
+    static const CurlApi api = [] {
+        CurlApi a;
+        static SharedLibrary lib("libcurl.so.4");
+        a.ok = lib.ok() && lib.Bind(a.global_init, "curl_global_init") &&
+               lib.Bind(a.global_cleanup, "curl_global_cleanup") && lib.Bind(a.multi_init, "curl_multi_init") &&
+               lib.Bind(a.multi_cleanup, "curl_multi_cleanup") &&
+               lib.Bind(a.multi_add_handle, "curl_multi_add_handle") &&
+               lib.Bind(a.multi_remove_handle, "curl_multi_remove_handle") &&
+               lib.Bind(a.multi_perform, "curl_multi_perform") &&
+               lib.Bind(a.multi_info_read, "curl_multi_info_read") && lib.Bind(a.easy_init, "curl_easy_init") &&
+               lib.Bind(a.easy_cleanup, "curl_easy_cleanup") && lib.Bind(a.easy_setopt, "curl_easy_setopt") &&
+               lib.Bind(a.easy_getinfo, "curl_easy_getinfo") && lib.Bind(a.easy_strerror, "curl_easy_strerror");
+        if (!a.ok) Log::Warn("web GET: libcurl cannot be loaded (" + lib.error() + ")");
+        return a;
+    }();
+    return api;
+}
+
 struct Transfer {
     CURL* easy = nullptr;
     std::string body;
@@ -62,21 +102,22 @@ struct Multi {
     CURLM* multi = nullptr;
     std::vector<std::unique_ptr<Transfer> > transfers;
     Multi() {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        multi = curl_multi_init();
+        Curl().global_init(CURL_GLOBAL_DEFAULT);
+        multi = Curl().multi_init();
     }
     ~Multi() {
         for (auto& t : transfers) {
-            curl_multi_remove_handle(multi, t->easy);
-            curl_easy_cleanup(t->easy);
+            Curl().multi_remove_handle(multi, t->easy);
+            Curl().easy_cleanup(t->easy);
         }
-        curl_multi_cleanup(multi);
-        curl_global_cleanup();
+        Curl().multi_cleanup(multi);
+        Curl().global_cleanup();
     }
 };
 
-Multi& Get() {
-    static Multi m;
+// Made by the first request; nullptr until then (polling an idle game costs nothing).
+std::unique_ptr<Multi>& TheMulti() {
+    static std::unique_ptr<Multi> m;
     return m;
 }
 
@@ -100,29 +141,32 @@ bool WebGet::Start(const std::string& url, Callback done, int timeoutSeconds) {
         Log::Warn("web GET refused (only https addresses): " + url);
         return false;
     }
-    Multi& m = Get();
+    const CurlApi& curl = Curl();
+    if (!curl.ok) return false;
+    if (!TheMulti()) TheMulti() = std::make_unique<Multi>();
+    Multi& m = *TheMulti();
     if (!m.multi) return false;
     auto t = std::make_unique<Transfer>();
-    t->easy = curl_easy_init();
+    t->easy = curl.easy_init();
     if (!t->easy) return false;
     t->done = std::move(done);
-    curl_easy_setopt(t->easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(t->easy, CURLOPT_PROTOCOLS_STR, "https");
-    curl_easy_setopt(t->easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    curl_easy_setopt(t->easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(t->easy, CURLOPT_MAXREDIRS, 3L);
-    curl_easy_setopt(t->easy, CURLOPT_TIMEOUT, static_cast<long>(timeoutSeconds > 0 ? timeoutSeconds : 10));
-    curl_easy_setopt(t->easy, CURLOPT_CONNECTTIMEOUT,
-                     static_cast<long>(timeoutSeconds > 0 ? timeoutSeconds : 10));
-    curl_easy_setopt(t->easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(t->easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(t->easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(t->easy, CURLOPT_USERAGENT, "Greenpatch/" GP_VERSION);
-    curl_easy_setopt(t->easy, CURLOPT_WRITEFUNCTION, Write);
-    curl_easy_setopt(t->easy, CURLOPT_WRITEDATA, t.get());
-    curl_easy_setopt(t->easy, CURLOPT_PRIVATE, t.get());
-    if (curl_multi_add_handle(m.multi, t->easy) != CURLM_OK) {
-        curl_easy_cleanup(t->easy);
+    const long seconds = static_cast<long>(timeoutSeconds > 0 ? timeoutSeconds : 10);
+    curl.easy_setopt(t->easy, CURLOPT_URL, url.c_str());
+    curl.easy_setopt(t->easy, CURLOPT_PROTOCOLS_STR, "https");
+    curl.easy_setopt(t->easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    curl.easy_setopt(t->easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl.easy_setopt(t->easy, CURLOPT_MAXREDIRS, 3L);
+    curl.easy_setopt(t->easy, CURLOPT_TIMEOUT, seconds);
+    curl.easy_setopt(t->easy, CURLOPT_CONNECTTIMEOUT, seconds);
+    curl.easy_setopt(t->easy, CURLOPT_NOSIGNAL, 1L);
+    curl.easy_setopt(t->easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl.easy_setopt(t->easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl.easy_setopt(t->easy, CURLOPT_USERAGENT, "Greenpatch/" GP_VERSION);
+    curl.easy_setopt(t->easy, CURLOPT_WRITEFUNCTION, Write);
+    curl.easy_setopt(t->easy, CURLOPT_WRITEDATA, t.get());
+    curl.easy_setopt(t->easy, CURLOPT_PRIVATE, t.get());
+    if (curl.multi_add_handle(m.multi, t->easy) != CURLM_OK) {
+        curl.easy_cleanup(t->easy);
         return false;
     }
     m.transfers.push_back(std::move(t));
@@ -130,26 +174,27 @@ bool WebGet::Start(const std::string& url, Callback done, int timeoutSeconds) {
 }
 
 void WebGet::Poll() {
-    Multi& m = Get();
-    if (m.transfers.empty()) return;
+    if (!TheMulti() || TheMulti()->transfers.empty()) return;
+    Multi& m = *TheMulti();
+    const CurlApi& curl = Curl();
     int running = 0;
-    curl_multi_perform(m.multi, &running);
+    curl.multi_perform(m.multi, &running);
     int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(m.multi, &left)) {
+    while (CURLMsg* msg = curl.multi_info_read(m.multi, &left)) {
         if (msg->msg != CURLMSG_DONE) continue;
         Transfer* t = nullptr;
-        curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
+        curl.easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
         WebResponse r;
-        curl_easy_getinfo(msg->easy_handle, CURLINFO_RESPONSE_CODE, &r.status);
+        curl.easy_getinfo(msg->easy_handle, CURLINFO_RESPONSE_CODE, &r.status);
         if (msg->data.result == CURLE_OK) {
             r.ok = r.status >= 200 && r.status < 300;
             r.body = std::move(t->body);
             if (!r.ok) r.error = "HTTP status " + std::to_string(r.status);
         } else {
-            r.error = t->tooBig ? "reply too large" : curl_easy_strerror(msg->data.result);
+            r.error = t->tooBig ? "reply too large" : curl.easy_strerror(msg->data.result);
         }
-        curl_multi_remove_handle(m.multi, msg->easy_handle);
-        curl_easy_cleanup(msg->easy_handle);
+        curl.multi_remove_handle(m.multi, msg->easy_handle);
+        curl.easy_cleanup(msg->easy_handle);
         Callback done = std::move(t->done);
         std::erase_if(m.transfers, [t](const std::unique_ptr<Transfer>& p) { return p.get() == t; });
         if (done) done(r);
@@ -157,14 +202,15 @@ void WebGet::Poll() {
 }
 
 size_t WebGet::Pending() {
-    return Get().transfers.size();
+    return TheMulti() ? TheMulti()->transfers.size() : 0;
 }
 
 void WebGet::CancelAll() {
-    Multi& m = Get();
+    if (!TheMulti()) return;
+    Multi& m = *TheMulti();
     for (auto& t : m.transfers) {
-        curl_multi_remove_handle(m.multi, t->easy);
-        curl_easy_cleanup(t->easy);
+        Curl().multi_remove_handle(m.multi, t->easy);
+        Curl().easy_cleanup(t->easy);
     }
     m.transfers.clear();
 }
