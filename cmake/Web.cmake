@@ -65,6 +65,7 @@ target_link_options(gp_web_libs INTERFACE
   -sINITIAL_MEMORY=67108864
   -sENVIRONMENT=web
   -sFORCE_FILESYSTEM=1
+  -sLZ4=1
   -lidbfs.js
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${GP_WEB_LIB_FUNCS}"
   -sMINIFY_HTML=0
@@ -152,7 +153,9 @@ add_executable(greenpatch ${GP_WEB_SOURCES})
 target_include_directories(greenpatch PRIVATE "${GP_WEB_REPO}/src")
 include("${GP_WEB_REPO}/cmake/GpSynthRevision.cmake")
 gp_synth_revision(greenpatch "${GP_WEB_REPO}")
-target_compile_options(greenpatch PRIVATE -Wall -Wextra -Wno-unused-parameter)
+# Optimised for size: the page downloads the code before its first frame.
+target_compile_options(greenpatch PRIVATE -Wall -Wextra -Wno-unused-parameter -Os)
+target_link_options(greenpatch PRIVATE -Os)
 # Content sits at /content inside the page's file system.
 target_compile_definitions(greenpatch PRIVATE GP_VERSION="${PROJECT_VERSION}"
                                               GP_SOURCE_CONTENT_DIR="/content" GP_WEB=1)
