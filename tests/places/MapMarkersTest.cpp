@@ -2,6 +2,7 @@
 
 #include "PlacesWorld.h"
 #include "platform/render/ui/Image.h"
+#include "platform/render/ui/RectTransform.h"
 
 namespace {
 
@@ -84,10 +85,16 @@ TEST_F(MapMarkersTest, ChickensAnimalsAndFoodTray) {
     real->CheckAnimals();
     EXPECT_FALSE(Shown("Home/chicken"));
     EXPECT_TRUE(Shown("Livestock/chicken"));
-    ASSERT_EQ(real->animalList.size(), 3u);
-    EXPECT_EQ(real->animalList[2]->GetComponent<gp::Image>()->sprite, "ui/map_goat");
+    // Two cows and a goat: one marker per kind, side by side.
+    ASSERT_EQ(real->animalList.size(), 2u);
+    EXPECT_EQ(real->animalList[0]->GetComponent<gp::Image>()->sprite, "ui/map_cow");
+    EXPECT_EQ(real->animalList[1]->GetComponent<gp::Image>()->sprite, "ui/map_goat");
+    EXPECT_LT(real->animalList[0]->GetComponent<gp::RectTransform>()->anchoredPosition.x,
+              real->animalList[1]->GetComponent<gp::RectTransform>()->anchoredPosition.x);
     real->CheckAnimals();
-    EXPECT_EQ(real->animalList.size(), 3u) << "old icons are replaced, not added to";
+    EXPECT_EQ(real->animalList.size(), 2u) << "old icons are replaced, not added to";
+    real->AddAnimal(1);  // a rewarded cow: its kind is already shown
+    EXPECT_EQ(real->animalList.size(), 2u);
     struct Case {
         int food;
         bool full;

@@ -55,11 +55,11 @@ def junk_positions(w, h, cols, rows):
 def hen_info(y):
     return obj("HenInfo", [0, y], [
         {"type": "Canvas", "renderMode": "WorldSpace", "sortingLayer": "Front", "sortingOrder": 40},
-        {"type": "RectTransform", "pivot": [0.5, 0.5], "sizeDelta": [230, 96]},
+        {"type": "RectTransform", "pivot": [0.5, 0.5], "sizeDelta": [250, 96]},
         {"type": "Image", "sprite": "animal/count_panel", "raycastTarget": False}], [
-        obj("Icon", None, [{"type": "RectTransform", "anchoredPosition": [-62, 2], "sizeDelta": [74, 74]},
+        obj("Icon", None, [{"type": "RectTransform", "anchoredPosition": [-76, 2], "sizeDelta": [74, 74]},
                            {"type": "Image", "sprite": "animal/count_hen", "raycastTarget": False}]),
-        obj("Count", None, [{"type": "RectTransform", "anchoredPosition": [34, 0], "sizeDelta": [130, 80]},
+        obj("Count", None, [{"type": "RectTransform", "anchoredPosition": [36, 0], "sizeDelta": [150, 80]},
                             {"type": "Text", "text": "0/0", "fontSize": 46, "alignment": "MiddleCenter",
                              "color": OL, "raycastTarget": False}])], scale=[0.01, 0.01], active=False)
 def hen_yard(name, w, h):
@@ -115,10 +115,10 @@ dump(os.path.join(R, 'Foodtray.json'), obj("Foodtray", None, [
 def svg(vb, body):
     x, y, w, h = vb
     return f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{x} {y} {w} {h}" width="{w}" height="{h}">\n{body}\n</svg>\n'
-open(os.path.join(S, 'count_panel.svg'), 'w').write(svg((0, 0, 230, 96),
-    f'<rect x="4" y="6" width="222" height="86" rx="26" fill="{OL}" opacity="0.2"/>\n'
-    f'<rect x="4" y="3" width="222" height="84" rx="26" fill="#fff7e4" stroke="{OL}" stroke-width="4"/>\n'
-    '<path d="M24 14 C60 10 150 10 204 14" fill="none" stroke="#ffffff" stroke-width="4" stroke-linecap="round" opacity="0.8"/>'))
+open(os.path.join(S, 'count_panel.svg'), 'w').write(svg((0, 0, 250, 96),
+    f'<rect x="4" y="6" width="242" height="86" rx="26" fill="{OL}" opacity="0.2"/>\n'
+    f'<rect x="4" y="3" width="242" height="84" rx="26" fill="#fff7e4" stroke="{OL}" stroke-width="4"/>\n'
+    '<path d="M24 14 C60 10 170 10 224 14" fill="none" stroke="#ffffff" stroke-width="4" stroke-linecap="round" opacity="0.8"/>'))
 open(os.path.join(S, 'count_hen.svg'), 'w').write(svg((0, 0, 74, 74),
     f'<path d="M26 16 C24 8 32 6 34 12 C35 4 44 4 44 11 C48 6 55 10 51 17 Z" fill="#e0412f" stroke="{OL}" stroke-width="3" stroke-linejoin="round"/>\n'
     f'<circle cx="37" cy="38" r="22" fill="#fbf7ee" stroke="{OL}" stroke-width="4"/>\n'

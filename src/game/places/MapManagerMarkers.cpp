@@ -5,6 +5,7 @@
 #include "game/core/SaveManager.h"
 #include "game/places/MapManager.h"
 #include "platform/render/ui/Image.h"
+#include "platform/render/ui/RectTransform.h"
 #include "platform/scene/World.h"
 #include "platform/system/Log.h"
 
@@ -94,6 +95,8 @@ void MapManager::CheckAnimals() {
         for (const HerbivoreData& animal : area.animal) AddAnimal(animal.type);
 }
 
+// One marker per kind of animal the yards hold (a cow, a goat), side by side: a second cow
+// adds nothing, the first goat joins the cow's marker.
 void MapManager::AddAnimal(int type) {
     if (!animals && bg) animals = bg->FindChild("animals");
     if (!animals) {
@@ -104,7 +107,15 @@ void MapManager::AddAnimal(int type) {
         gp::Log::Error("MapManager: no map icon for the animal type " + std::to_string(type));
         return;
     }
-    animalList.push_back(MakeMarker(animalSprites[static_cast<size_t>(type)], animals));
+    const std::string& sprite = animalSprites[static_cast<size_t>(type)];
+    for (gp::SceneObject* icon : animalList)
+        if (auto* image = icon->GetComponent<gp::Image>(); image && image->sprite == sprite) return;
+    animalList.push_back(MakeMarker(sprite, animals));
+    constexpr float kSpacing = 90;
+    const float first = -kSpacing * static_cast<float>(animalList.size() - 1) / 2;
+    for (size_t i = 0; i < animalList.size(); ++i)
+        if (auto* rect = animalList[i]->GetComponent<gp::RectTransform>())
+            rect->anchoredPosition = {first + kSpacing * static_cast<float>(i), 0};
 }
 
 void MapManager::CheckFoodtray() {
