@@ -8,9 +8,12 @@
 //   BM_PlaceFrame/N: one frame (update and drawing on the headless software renderer) in each
 //     place; BM_EmptySceneFrame: the same frame with the scene emptied down to its camera, so the
 //     difference is the place's own share.
+//   BM_LivestockFrame/N: one frame at the livestock place with its yards empty (0) and at their
+//     busiest (1: ten birds and five eggs in the hen yard, two cows and two goats, the tray full).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -263,3 +266,44 @@ void BM_EmptySceneFrame(benchmark::State& state) {
 BENCHMARK(BM_EmptySceneFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// The livestock place's frame with empty yards and with the yards at their busiest.
+void BM_LivestockFrame(benchmark::State& state) {
+    VillageGame& g = Game();
+    if (!g.ok()) {
+        state.SkipWithError(("cannot start the game: " + g.error).c_str());
+        return;
+    }
+    const bool busiest = state.range(0) == 1;
+    g.Travel("InHouse");
+    g.Restore();
+    game::SaveData& d = *game::SaveManager::Ins->data;
+    for (const char* key : {"hen_area2", "Livestock", "foodtray"})
+        if (std::find(d.unlocked_places.begin(), d.unlocked_places.end(), key) == d.unlocked_places.end())
+            d.unlocked_places.push_back(key);
+    game::GameManager::Ins->maxChicken2 = 10;
+    game::ChickenAreaData hens;
+    game::LivestockData herd;
+    if (busiest) {
+        for (int i = 0; i < 10; ++i) {
+            game::ChickenData c(i % 3);
+            c.growStatus = i % 5 == 4 ? 0 : 3;
+            c.lifespan = 20;
+            hens.chicken.push_back(c);
+        }
+        hens.chicken_hatch.freeHatch.clear();
+        for (int i = 0; i < 5; ++i) hens.chicken_hatch.eggs.emplace_back(i);
+        hens.feed = true;
+        for (int type : {0, 1, 2, 3}) herd.animal.emplace_back(type);
+    }
+    d.chickens["hen_area2"] = hens;
+    d.livestock["livestock_area1"] = herd;
+    d.foodtray[0] = busiest ? 2 : 0;
+    g.Travel("Livestock");
+    g.Frames(30);  // the animals set off, the count panel shows
+    for (auto _ : state) g.app->Frame();
+    state.SetLabel(busiest ? "busiest" : "empty yards");
+    g.Travel("InHouse");
+    g.Restore();
+}
+BENCHMARK(BM_LivestockFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
