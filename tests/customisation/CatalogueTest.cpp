@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "customisation/CustomWorld.h"
+#include "game/dialog/QuestRewards.h"
 
 namespace {
 
@@ -180,6 +181,37 @@ TEST_F(CatalogueBadRecord, ACountBelowZeroShowsNoneAndOffersNothing) {
     EXPECT_EQ(count, 1);
     TapUi("DecoPanel/Panel/Grid/wallobj/Content/wallobj2/Add");
     EXPECT_EQ(room->PlacedCount("wallobj2"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A quest paid with a decoration or a piece of clothing lights the menu's markers at once.
+class RewardMarkers : public customtest::CustomWorld {};
+
+TEST_F(RewardMarkers, DecorateAndDressRewardsReachTheMenu) {
+    Enter();
+    EXPECT_FALSE(ui->menu->noti_deco);
+    EXPECT_FALSE(ui->menu->noti_char);
+    game::GameRewardServices services;
+    game::QuestData deco;
+    deco.rewardType = game::NameList::RewardType::Decorate;
+    deco.deco.unlock = "wallobj3";
+    deco.deco.type = game::DecType::wallobj;
+    game::QuestRewards::Grant(deco, data(), game::RewardRules{}, services);
+    game::QuestData dress;
+    dress.rewardType = game::NameList::RewardType::Dress;
+    dress.unlock.unlock = "glasses";
+    dress.unlock.type = 2;
+    game::QuestRewards::Grant(dress, data(), game::RewardRules{}, services);
+    EXPECT_TRUE(ui->menu->noti_char);
+    EXPECT_TRUE(ui->menu->noti_deco);
+    TapUi("Menu/Avatar");
+    TapUi("Wardrobe/Panel/Tabs/glasses");
+    ASSERT_EQ(dressTab("glasses").slots.size(), 1u);
+    EXPECT_TRUE(dressTab("glasses").slots[0]->noti);
+    EXPECT_TRUE(TabMarked("Wardrobe/Panel/Tabs", "glasses"));
 }
 
 }  // namespace
