@@ -215,3 +215,37 @@ TEST_F(RewardMarkers, DecorateAndDressRewardsReachTheMenu) {
 }
 
 }  // namespace
+
+namespace {
+
+// A game loaded anew (a backup import) rebuilds both panels from its own record.
+class ReloadedGame : public customtest::CustomWorld {};
+
+TEST_F(ReloadedGame, ThePanelsShowTheNewRecord) {
+    Enter();
+    TapUi("Menu/DecoGroup/Deco");
+    TapUi("DecoPanel/Panel/Close");
+    TapUi("Menu/Avatar");
+    TapUi("Wardrobe/Panel/Close");
+    game::SaveData other = game::SaveManager::NewGameData();
+    other.dress["hat"] = {{"hat", 3}};
+    other.unlocked_deco["wall"] = {"wall3"};
+    other.deco_objects[0].name = "wall3";
+    other.people["main"] = data().people.at("main");
+    other.people["main"].hat = 3;
+    *save->data = other;
+    ui->avatar->InitAvatar();
+    ui->deco->InitDecoUI();
+    Run(0.05f);
+    TapUi("Menu/Avatar");
+    ASSERT_EQ(dressTab("hat").slots.size(), 1u);
+    EXPECT_EQ(dressTab("hat").slots[0]->data.index, 3);
+    EXPECT_TRUE(dressTab("hat").slots[0]->IsMarked());
+    TapUi("Wardrobe/Panel/Close");
+    TapUi("Menu/DecoGroup/Deco");
+    ASSERT_EQ(decoTab("wall").slots.size(), 1u);
+    EXPECT_EQ(decoTab("wall").slots[0]->DecoName, "wall3");
+    EXPECT_EQ(NumText(decoTab("wall").slots[0].get()), "0/1");
+}
+
+}  // namespace

@@ -71,6 +71,9 @@ void AvatarManager::Resolve() {
 void AvatarManager::InitAvatar() {
     faces.clear();
     Resolve();
+    // A game loaded anew (a backup import) gets its own slots.
+    for (auto& sc : scrollers)
+        if (sc) sc->ClearSlots();
     CheckNotification();
 }
 

@@ -105,6 +105,13 @@ void DecoScroller::Hide() {
     object().SetActive(false);
 }
 
+void DecoScroller::ClearSlots() {
+    for (auto& s : slots)
+        if (s) world().Destroy(&s->object());
+    slots.clear();
+    curSlot.Reset();
+}
+
 void DecoScroller::AddObject(DecoSlot* slot) {
     Resolve();
     if (!slot || !save || !save->data) return;

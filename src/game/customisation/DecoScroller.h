@@ -40,6 +40,8 @@ class DecoScroller : public gp::Component {
     void SetUpList();
     void Show();
     void Hide();
+    // Destroys every slot (the next showing builds them from the record).
+    void ClearSlots();
     // A slot's add and remove buttons.
     void AddObject(DecoSlot* slot);
     void RemoveObject(DecoSlot* slot);

@@ -62,6 +62,9 @@ void DecoUIManager::Resolve() {
 
 void DecoUIManager::InitDecoUI() {
     Resolve();
+    // A game loaded anew (a backup import) gets its own slots.
+    for (auto& sc : scrollers)
+        if (sc) sc->ClearSlots();
     CheckNotification();
 }
 
