@@ -14,6 +14,24 @@ class Chest : public InventoryWorld {
         data().bag[3] = ItemSlotData("tomato", 4);
     }
     void UnlockChest() { data().chest.push_back("chest"); }
+    // Keeping into a chest with no free slot: only what fits moves, the rest stays in the bag.
+    // Returns how many of the item the chest and the bag then hold.
+    std::pair<int, int> KeepIntoFullChest(std::vector<ItemSlotData> chest, ItemSlotData inBag) {
+        data().storage = std::move(chest);
+        data().bag[3] = inBag;
+        UnlockChest();
+        StartGame(false);
+        EnterHouse();
+        bag().Show(true);
+        if (!bag().CurrentItem() || bag().CurrentItem()->itemName != inBag.name) return {-1, -1};
+        bag().KeepItemToStorage();  // called directly, as a second quick tap does
+        Run(1.0f);
+        int inChest = 0;
+        for (const ItemSlotData& s : data().storage)
+            if (s.name == inBag.name) inChest += s.num;
+        return {inChest, bag().GetTotalNumItemByName(inBag.name)};
+    }
+
     gp::Button& keep() { return *bag().keepStorageBtn; }
     game::ItemSlot* ChestTileNamed(const std::string& name) {
         for (auto* s : chest().tmpSlot)
@@ -99,6 +117,20 @@ TEST_F(Chest, AChestWithoutRoomRefusesWithASound) {
     bag().KeepItemToStorage();
     EXPECT_EQ(SfxCount("chest"), 1);
     EXPECT_EQ(data().bag[3], ItemSlotData("tomato", 4));
+    EXPECT_TRUE(Flights().empty());
+}
+
+TEST_F(Chest, KeepingTopsUpAPartFilledStackAndLeavesTheRestInTheBag) {
+    std::vector<ItemSlotData> chest(15, ItemSlotData("wood", 99));
+    chest.push_back(ItemSlotData("tomato", 95));
+    EXPECT_EQ(KeepIntoFullChest(chest, ItemSlotData("tomato", 10)), std::make_pair(99, 6));
+    EXPECT_FALSE(keep().interactable);  // the tomatoes left cannot go in
+}
+
+TEST_F(Chest, KeepingIntoAChestFullOfTheSameItemMovesNothing) {
+    std::vector<ItemSlotData> chest(16, ItemSlotData("wood", 99));
+    EXPECT_EQ(KeepIntoFullChest(chest, ItemSlotData("wood", 10)), std::make_pair(16 * 99, 10));
+    EXPECT_EQ(SfxCount("chest"), 1);  // the refusal's sound
     EXPECT_TRUE(Flights().empty());
 }
 

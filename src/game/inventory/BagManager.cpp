@@ -128,20 +128,21 @@ void BagManager::Show(bool value) {
 void BagManager::KeepItemToStorage() {
     Resolve();
     StorageManager* chest = gm && gm->uiManager ? gm->uiManager->storage : nullptr;
-    bool room = chest && curItem && curItem->itemData() &&
-                (chest->NumFreeSlot() > 0 || chest->GetNumItemByName(curItem->itemName) > 0);
-    if (!room) {
+    // Only what the chest can hold leaves the bag (its part-filled stacks of this item, or one
+    // free slot); the rest of the stack stays selected in the bag.
+    int send = chest && curItem && curItem->itemData() ? chest->RoomFor(curItem->itemName, curItem->data().num) : 0;
+    if (send <= 0) {
         PlaySfx("chest", 1.0f);
         return;
     }
     ItemSlot* slot = curItem;
     if (gm->productManager) {
-        gm->productManager->KeepProduct(slot->itemName, slot->data().num, slot->object().position(), "", 0);
+        gm->productManager->KeepProduct(slot->itemName, send, slot->object().position(), "", 0);
     } else {
         // Without the delivery service the stack still reaches the chest, unanimated.
-        chest->AddItem(slot->itemName, slot->data().num);
+        chest->AddItem(slot->itemName, send);
     }
-    slot->RemoveNum(-1, true);
+    slot->RemoveNum(send >= slot->data().num ? -1 : send, true);
     if (!curItem)
         if (ItemSlot* first = FirstKeepable()) first->SelectItem();
     SetKeepInteractable(CanKeepSelection());
