@@ -217,6 +217,23 @@ TEST_F(ToolPanelTest, LoadingWithAnUpgradedToolAppliesItsFactorOnceEvenWhenLoade
     EXPECT_EQ(tools().slots->ChildCount(), 6u) << "the old tiles are gone";
 }
 
+TEST_F(ToolPanelTest, ARecordWithLowerLevelsLoadedLaterTakesTheFasterTimesAway) {
+    record("hammer").level = 3;
+    record("axe").level = 2;
+    const float smash = gm->characterManager->delay_smash, chop = gm->characterManager->delay_chop;
+    StartGame();
+    tools().UpgradeTool("hoe", 2);
+    const float dig = cm().delay_dig / 0.5f;
+    // An imported backup where only the axe is upgraded.
+    data().tool_data.clear();
+    record("axe").level = 2;
+    tools().InitTool();
+    Run(0.1f);
+    EXPECT_FLOAT_EQ(cm().delay_smash, smash);
+    EXPECT_FLOAT_EQ(cm().delay_dig, dig);
+    EXPECT_FLOAT_EQ(cm().delay_chop, chop * 0.5f);
+}
+
 TEST_F(ToolPanelTest, TheDeveloperSwitchShortensEveryDelayButFishing) {
     gm->test = true;
     const float fishing = gm->characterManager->delay_fishing;

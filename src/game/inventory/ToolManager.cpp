@@ -137,8 +137,10 @@ void ToolManager::InitTool() {
         gp::Log::Error("ToolManager: no game state to build the tool panel from.");
         return;
     }
-    // Built once per load; a second load (a backup import) builds the tiles afresh.
+    // Built once per load; a second load (a backup import) builds the tiles afresh, and the
+    // speed-ups of the earlier record's levels go with them.
     ClearTiles();
+    UndoUpgrades();
     gp::SceneObject* parent = slots ? slots.get() : &object();
     for (size_t i = 0; i < alltool.size(); ++i) {
         const std::string& name = alltool[i];
@@ -168,24 +170,28 @@ void ToolManager::InitTool() {
         }
 }
 
-void ToolManager::SetValueUpgrade(const std::string& toolName) {
+ToolManager::Speedup ToolManager::SpeedupOf(const std::string& toolName) {
     CharacterManager* cm = ToolLinks::Characters();
-    if (!cm || upgraded_.count(toolName)) return;
-    float* delay = nullptr;
-    float factor = 1.0f;
-    if (toolName == "axe")
-        delay = &cm->delay_chop, factor = 0.5f;
-    else if (toolName == "hammer")
-        delay = &cm->delay_smash, factor = 0.3f;
-    else if (toolName == "hoe")
-        delay = &cm->delay_dig, factor = 0.5f;
-    else if (toolName == "sickle")
-        delay = &cm->delay_slash, factor = 0.5f;
-    else if (toolName == "wateringcan")
-        delay = &cm->delay_watering, factor = 0.5f;
-    if (!delay) return;
-    *delay *= factor;
-    upgraded_.insert(toolName);
+    if (!cm) return {};
+    if (toolName == "axe") return {&cm->delay_chop, 0.5f};
+    if (toolName == "hammer") return {&cm->delay_smash, 0.3f};
+    if (toolName == "hoe") return {&cm->delay_dig, 0.5f};
+    if (toolName == "sickle") return {&cm->delay_slash, 0.5f};
+    if (toolName == "wateringcan") return {&cm->delay_watering, 0.5f};
+    return {};
+}
+
+void ToolManager::SetValueUpgrade(const std::string& toolName) {
+    Speedup s = SpeedupOf(toolName);
+    if (!s.delay || upgraded_.count(toolName)) return;
+    upgraded_[toolName] = *s.delay;
+    *s.delay *= s.factor;
+}
+
+void ToolManager::UndoUpgrades() {
+    for (const auto& [toolName, before] : upgraded_)
+        if (Speedup s = SpeedupOf(toolName); s.delay) *s.delay = before;
+    upgraded_.clear();
 }
 
 // --- the tool in hand

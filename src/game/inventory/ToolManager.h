@@ -108,12 +108,21 @@ class ToolManager : public gp::Component {
     // Applies a tool's speed-up to the action table, at most once per tool in a run (the table
     // is not saved, so a second load must not shorten the delays again).
     void SetValueUpgrade(const std::string& toolName);
+    // Puts back the delays the speed-ups of this run changed (before a record is loaded anew).
+    void UndoUpgrades();
+    struct Speedup {
+        float* delay = nullptr;
+        float factor = 1.0f;
+    };
+    // The delay a tool's upgrade shortens, and by what factor; none for the others.
+    static Speedup SpeedupOf(const std::string& toolName);
     // Enables the repair button when there are parts and the tool in hand is broken.
     void UpdateRepairButton();
     void ClearTiles();
     // Places the shown tiles in the grid, in panel order, without gaps for tools not owned.
     void LayoutTiles();
-    std::set<std::string> upgraded_;
+    // Tools whose speed-up is applied this run, with the delay as it was before.
+    std::map<std::string, float> upgraded_;
 };
 
 }  // namespace game
