@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -335,4 +336,37 @@ TEST_F(DayRolloverTest, RunTakesEveryStepWithNoCallbacksSet) {
     EXPECT_EQ(counters.numCow, 1);
 }
 
+}  // namespace
+
+namespace {
+// Counters at the ends of an int (a record from outside) stay there instead of wrapping round:
+// the last day stays the last, the oldest animals leave, and the long-dead hen is gone.
+TEST_F(DayRolloverTest, CountersAtTheirLimitsStayThereAndNeverWrap) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    data.time.day = kMax;
+    game::BloomObjectData plant("chamomile");
+    plant.day = kMax;
+    game::BloomObjectData piece("rock2");
+    piece.day = kMin;
+    data.bloom["bloom_area1"] = {plant};
+    data.junk_random["junk_area1"] = {piece};
+    ChickenAreaData& area = data.chickens["hen_area1"];
+    area.chicken = {Hen(kMin, 0, 0), Hen(50, kMax, 3)};
+    area.feed = true;
+    EggData egg(0);
+    egg.day = kMax;
+    area.chicken_hatch.eggs = {egg};
+    HerbivoreData old(0);
+    old.dayGrowth = kMax;
+    data.livestock["livestock_area1"].animal = {old};
+    Make().Run();
+    EXPECT_EQ(data.time.day, kMax);
+    EXPECT_EQ(data.bloom["bloom_area1"][0].day, kMax);
+    EXPECT_EQ(data.junk_random["junk_area1"][0].day, kMin);
+    ASSERT_EQ(area.chicken.size(), 2u) << "the grown hen stays and the oldest egg hatched";
+    EXPECT_EQ(area.chicken[0].lifespan, 49) << "the hen whose days ran out long ago is gone";
+    EXPECT_EQ(area.chicken[0].dayGrowth, kMax);
+    EXPECT_TRUE(data.livestock["livestock_area1"].animal.empty()) << "the oldest cow has left";
+}
 }  // namespace

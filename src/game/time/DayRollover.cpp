@@ -1,11 +1,23 @@
 #include "game/time/DayRollover.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "game/farming/PlotGrowth.h"
 #include "platform/system/Random.h"
 
 namespace game {
+
+namespace {
+// Day counters of a record that came from outside may stand at the ends of an int; a day more
+// or less keeps them there instead of wrapping round.
+void DayUp(int& v) {
+    if (v < std::numeric_limits<int>::max()) ++v;
+}
+void DayDown(int& v) {
+    if (v > std::numeric_limits<int>::min()) --v;
+}
+}  // namespace
 
 namespace {
 
@@ -57,7 +69,7 @@ void DayRollover::Run() {
 
 void DayRollover::ResetDay() {
     data_.time.time = 6;
-    data_.time.day += 1;
+    DayUp(data_.time.day);
     data_.numGather = kGatherPerDay;
     if (data_.energy > 0) return;
     if (addEnergy) {
@@ -96,9 +108,9 @@ void DayRollover::Finish(const std::string& name) {
 void DayRollover::CalculatePlanting() {
     for (auto& [name, plot] : data_.plots) PlotGrowth::DayEnd(plot);
     for (auto& [area, plants] : data_.bloom)
-        for (BloomObjectData& plant : plants) plant.day += 1;
+        for (BloomObjectData& plant : plants) DayUp(plant.day);
     for (auto& [area, pieces] : data_.junk_random)
-        for (BloomObjectData& piece : pieces) piece.day -= 1;
+        for (BloomObjectData& piece : pieces) DayDown(piece.day);
 }
 
 int DayRollover::Capacity(const std::string& area) const {
@@ -119,14 +131,14 @@ void DayRollover::CalculateChicken() {
         ChickenHatchData& nests = area.chicken_hatch;
         for (auto it = area.chicken.begin(); it != area.chicken.end();) {
             ChickenData& c = *it;
-            c.lifespan -= 1;
+            DayDown(c.lifespan);
             if (c.lifespan <= 0) {
                 it = area.chicken.erase(it);
                 counters_.numChicken -= 1;
                 continue;
             }
             if (area.feed) {
-                c.dayGrowth += 1;
+                DayUp(c.dayGrowth);
                 if (c.dayGrowth == dayChicken) {
                     c.growStatus = 3;
                 } else if (c.dayGrowth > dayChicken && !nests.freeHatch.empty() && random_.Range(0, 2) != 0) {
@@ -146,7 +158,7 @@ void DayRollover::CalculateChicken() {
         while (i < nests.eggs.size() && static_cast<int>(i) < grown &&
                static_cast<int>(area.chicken.size()) < capacity) {
             EggData& egg = nests.eggs[i];
-            egg.day += 1;
+            DayUp(egg.day);
             if (egg.day <= dayChick) {
                 ++i;
                 continue;
@@ -175,7 +187,7 @@ void DayRollover::CalculateAnimal() {
             HerbivoreData& a = *it;
             a.eat = false;
             a.sleep = 0;
-            a.dayGrowth += 1;
+            DayUp(a.dayGrowth);
             if (a.dayGrowth >= dayHerbivore) {
                 it = area.animal.erase(it);
                 removed = true;
