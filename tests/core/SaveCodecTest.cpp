@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <string>
 #include <vector>
@@ -411,4 +413,34 @@ TEST(SaveCodec, JsonRoundTripsAndReportsTheBadField) {
     EXPECT_EQ(partial.energy, 5);
     EXPECT_EQ(partial.time, (TimeData{19, 1, 1, 0}));
     EXPECT_EQ(partial.mainChar, "main");
+}
+
+// Positions and wear read from a save or a backup must be ordinary numbers: NaN or infinity
+// refuses the whole record (it would spread through every sum and comparison it meets).
+TEST(SaveCodec, NumbersThatAreNotFiniteRefuseTheRecord) {
+    const float bad[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                         -std::numeric_limits<float>::infinity()};
+    for (float v : bad) {
+        SaveData withJunk = game::SaveManager::NewGameData();
+        game::JunkData piece("rock2");
+        piece.position.y = v;
+        withJunk.junk["junk_area1"] = {piece};
+        SaveData withTool = game::SaveManager::NewGameData();
+        withTool.tool_data["axe"].use = v;
+        for (const SaveData* d : {&withJunk, &withTool}) {
+            SaveData back;
+            SaveDecodeResult result = Decode(SaveCodec::Encode(*d), back);
+            EXPECT_FALSE(result.ok) << v;
+            EXPECT_NE(result.error.find("not finite"), std::string::npos) << result.error;
+        }
+    }
+    // The same from the text form: a number beyond a float's range is refused, not made infinite.
+    nlohmann::ordered_json j = SaveCodec::ToJson(game::SaveManager::NewGameData());
+    j["tool_data"]["axe"] = {{"use", 1e300}, {"level", 1}};
+    SaveData back;
+    std::string error;
+    EXPECT_FALSE(SaveCodec::FromJson(j, back, &error));
+    EXPECT_NE(error.find("too large"), std::string::npos) << error;
+    j["tool_data"]["axe"]["use"] = 0.5;
+    EXPECT_TRUE(SaveCodec::FromJson(j, back, &error)) << error;
 }

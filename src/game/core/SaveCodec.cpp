@@ -1,6 +1,7 @@
 #include "game/core/SaveCodec.h"
 
 #include <climits>
+#include <limits>
 #include <cmath>
 #include <type_traits>
 
@@ -506,7 +507,10 @@ class JsonReader {
     }
     bool Read(const J& j, float& v, const std::string& path) {
         if (!j.is_number()) return Fail(path, "expected a number");
-        v = j.template get<float>();
+        const double d = j.template get<double>();
+        if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
+            return Fail(path, "the number is too large");
+        v = static_cast<float>(d);
         return true;
     }
     bool Read(const J& j, bool& v, const std::string& path) {

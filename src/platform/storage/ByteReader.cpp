@@ -1,5 +1,6 @@
 #include "platform/storage/ByteReader.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "platform/storage/ByteWriter.h"
@@ -77,6 +78,9 @@ bool ByteReader::Float(float& value) {
     std::int32_t bits = 0;
     if (!Int32(bits)) return false;
     std::memcpy(&value, &bits, sizeof value);
+    // Positions and wear are ordinary numbers; NaN or infinity only comes from a damaged or
+    // tampered file and would spread through every sum it meets.
+    if (!std::isfinite(value)) return Fail("a number is not finite (NaN or infinity)");
     return true;
 }
 
