@@ -22,9 +22,27 @@ void Reached(AtomicFile::Step step) {
     if (Hook()) Hook()(step);
 }
 
-bool Fail(std::string* error, const std::string& what) {
+bool Fail(std::string* error, const std::string& what, int* code = nullptr) {
     if (error) *error = what + ": " + std::strerror(errno);
+    if (code) *code = errno;
     return false;
+}
+
+// Opens a file to write without ever waiting on it: a pipe or device standing under the name
+// is refused (ENXIO or EISDIR) instead of blocking the game until something reads it.
+std::FILE* OpenPlainForWriting(const std::string& path) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return nullptr;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        errno = EISDIR;
+        return nullptr;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::FILE* file = ::fdopen(fd, "wb");
+    if (!file) ::close(fd);
+    return file;
 }
 
 // Makes the folder's entry changes (new names, renames) durable.
@@ -47,19 +65,20 @@ void AtomicFile::SetFaultHook(std::function<void(Step)> hook) {
     Hook() = std::move(hook);
 }
 
-bool AtomicFile::WriteText(const std::string& path, std::string_view text, std::string* error) {
+bool AtomicFile::WriteText(const std::string& path, std::string_view text, std::string* error, int* code) {
     auto bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-    return Write(path, std::span<const std::uint8_t>(bytes, text.size()), error);
+    return Write(path, std::span<const std::uint8_t>(bytes, text.size()), error, code);
 }
 
-bool AtomicFile::Write(const std::string& path, std::span<const std::uint8_t> bytes, std::string* error) {
+bool AtomicFile::Write(const std::string& path, std::span<const std::uint8_t> bytes, std::string* error,
+                       int* code) {
     std::error_code ec;
     std::filesystem::path folder = std::filesystem::path(path).parent_path();
     if (!folder.empty()) std::filesystem::create_directories(folder, ec);
 
     const std::string temp = TempPath(path);
-    std::FILE* file = std::fopen(temp.c_str(), "wb");
-    if (!file) return Fail(error, "cannot create " + temp);
+    std::FILE* file = OpenPlainForWriting(temp);
+    if (!file) return Fail(error, "cannot create " + temp, code);
     Reached(Step::TempOpened);
 
     std::size_t half = bytes.size() / 2;
@@ -72,7 +91,7 @@ bool AtomicFile::Write(const std::string& path, std::span<const std::uint8_t> by
     if (std::fclose(file) != 0) ok = false;
     if (!ok) {
         errno = savedErrno;
-        Fail(error, "cannot write " + temp);
+        Fail(error, "cannot write " + temp, code);
         std::remove(temp.c_str());
         return false;
     }
@@ -80,7 +99,7 @@ bool AtomicFile::Write(const std::string& path, std::span<const std::uint8_t> by
 
     if (Exists(path)) {
         if (::rename(path.c_str(), BackupPath(path).c_str()) != 0) {
-            Fail(error, "cannot keep the previous file as " + BackupPath(path));
+            Fail(error, "cannot keep the previous file as " + BackupPath(path), code);
             std::remove(temp.c_str());
             return false;
         }
@@ -88,7 +107,7 @@ bool AtomicFile::Write(const std::string& path, std::span<const std::uint8_t> by
     }
     if (::rename(temp.c_str(), path.c_str()) != 0) {
         // The previous file is still at NAME.bak, which readers try when NAME is missing.
-        return Fail(error, "cannot rename " + temp + " to " + path);
+        return Fail(error, "cannot rename " + temp + " to " + path, code);
     }
     Reached(Step::Replaced);
     SyncFolder(path);
@@ -99,14 +118,30 @@ bool AtomicFile::Write(const std::string& path, std::span<const std::uint8_t> by
 
 AtomicFile::ReadResult AtomicFile::Read(const std::string& path, std::size_t maxBytes) {
     ReadResult result;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
+    // Opened without waiting: a pipe under the name must not hang the start.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
         if (errno == ENOENT) {
             result.status = ReadStatus::Missing;
         } else {
-            result.status = ReadStatus::Failed;
+            result.status = ReadStatus::Unreadable;
             result.error = std::string("cannot open the file: ") + std::strerror(errno);
         }
+        return result;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        result.status = ReadStatus::Unreadable;
+        result.error = S_ISDIR(st.st_mode) ? "it is a folder, not a file" : "it is not a plain file";
+        return result;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::FILE* file = ::fdopen(fd, "rb");
+    if (!file) {
+        ::close(fd);
+        result.status = ReadStatus::Failed;
+        result.error = std::string("cannot read the file: ") + std::strerror(errno);
         return result;
     }
     result.status = ReadStatus::Ok;

@@ -24,18 +24,24 @@ class AtomicFile {
         FolderSynced,     // the folder entry changes are on the disk
     };
 
-    enum class ReadStatus { Ok, Missing, Failed };
+    // Failed: the file was opened but its bytes could not all be read (or it is too large).
+    // Unreadable: something is there under the name that cannot be opened for reading (no
+    // permission) or is not a plain file (a folder, a pipe); its contents say nothing about
+    // whether it is damaged, and reading never waits on it.
+    enum class ReadStatus { Ok, Missing, Failed, Unreadable };
     struct ReadResult {
         ReadStatus status = ReadStatus::Missing;
         std::vector<std::uint8_t> bytes;
-        std::string error;  // what went wrong, for Failed
+        std::string error;  // what went wrong, for Failed and Unreadable
     };
 
     // Writes the file as described above. On failure the target is left as it was (or, if only
-    // the last rename failed, is still found at NAME.bak) and `error` says what went wrong.
+    // the last rename failed, is still found at NAME.bak) and `error` says what went wrong;
+    // `code` gets the system's error number (ENOSPC, EACCES, EISDIR...) of the step that failed.
     static bool Write(const std::string& path, std::span<const std::uint8_t> bytes,
-                      std::string* error = nullptr);
-    static bool WriteText(const std::string& path, std::string_view text, std::string* error = nullptr);
+                      std::string* error = nullptr, int* code = nullptr);
+    static bool WriteText(const std::string& path, std::string_view text, std::string* error = nullptr,
+                          int* code = nullptr);
 
     // Reads a whole file; a file larger than maxBytes is refused as Failed.
     static ReadResult Read(const std::string& path, std::size_t maxBytes);

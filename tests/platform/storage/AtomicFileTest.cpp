@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -55,7 +56,7 @@ TEST(AtomicFile, ReadTellsMissingFromFailed) {
     EXPECT_TRUE(big.bytes.empty());
 
     auto folder = AtomicFile::Read(dir.Path(), 100);  // a folder exists but is no file
-    EXPECT_EQ(folder.status, AtomicFile::ReadStatus::Failed);
+    EXPECT_EQ(folder.status, AtomicFile::ReadStatus::Unreadable);
 
     gptest::WriteText(dir.File("ok"), "abc");
     auto ok = AtomicFile::Read(dir.File("ok"), 100);
@@ -116,4 +117,28 @@ TEST(AtomicFile, ProcessKilledAtAnyStepLeavesAWholeFile) {
         EXPECT_EQ(ReadText(path), "after");
         EXPECT_FALSE(std::filesystem::exists(AtomicFile::TempPath(path)));
     }
+}
+
+// A pipe standing under a file's name is refused at once, for reading and for writing, instead
+// of waiting for ever for a writer or a reader that never comes. (Run in a child so that a
+// regression shows as a timeout of that child, not a hung test run.)
+TEST(AtomicFile, APipeUnderTheNameIsRefusedWithoutWaiting) {
+    TestFolder dir;
+    const std::string path = dir.File("ref.dat");
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        alarm(5);  // a hang ends the child with SIGALRM
+        if (::mkfifo(path.c_str(), 0600) != 0) _exit(10);
+        if (AtomicFile::Read(path, 100).status != AtomicFile::ReadStatus::Unreadable) _exit(11);
+        if (::mkfifo(AtomicFile::TempPath(path).c_str(), 0600) != 0) _exit(12);
+        std::string error;
+        if (AtomicFile::WriteText(path, "new", &error)) _exit(13);
+        if (error.find("ref.dat.tmp") == std::string::npos) _exit(14);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "the child hung or crashed (signal " << WTERMSIG(status) << ")";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
