@@ -1,6 +1,7 @@
 #include "platform/storage/Preferences.h"
 
 #include <limits>
+#include <optional>
 #include <nlohmann/json.hpp>
 
 #include "platform/storage/AtomicFile.h"
@@ -23,23 +24,59 @@ std::string Preferences::DefaultPath() {
     return Paths::Join(Paths::DataDir(), "prefs.json");
 }
 
-void Preferences::ReadFile() {
-    AtomicFile::ReadResult file = AtomicFile::Read(path_, kMaxFileBytes);
-    if (file.status == AtomicFile::ReadStatus::Missing) return;
-    std::string problem = file.error;
-    nlohmann::json root;
-    if (file.status == AtomicFile::ReadStatus::Ok) {
-        root = nlohmann::json::parse(file.bytes.begin(), file.bytes.end(), nullptr, false);
-        if (root.is_discarded() || !root.is_object()) problem = "it is not a JSON object";
+namespace {
+// Reads one preferences file: its JSON object, or none with the reason in `problem` ("" when
+// there is no such file).
+std::optional<nlohmann::json> ReadObject(const std::string& path, AtomicFile::ReadStatus& status,
+                                         std::string& problem) {
+    AtomicFile::ReadResult file = AtomicFile::Read(path, kMaxFileBytes);
+    status = file.status;
+    problem = file.error;
+    if (file.status != AtomicFile::ReadStatus::Ok) return std::nullopt;
+    nlohmann::json root = nlohmann::json::parse(file.bytes.begin(), file.bytes.end(), nullptr, false);
+    if (root.is_discarded() || !root.is_object()) {
+        status = AtomicFile::ReadStatus::Failed;
+        problem = "it is not a JSON object";
+        return std::nullopt;
     }
-    if (!problem.empty()) {
-        std::string kept = AtomicFile::KeepAside(path_, SystemInfo::FormatFileStamp(SystemInfo::Now()));
-        Log::Error("The preferences file " + path_ + " could not be read (" + problem + "); " +
-                   (kept.empty() ? "it is left where it is" : "it was kept as " + kept) +
-                   " and the default settings are used.");
+    return root;
+}
+}  // namespace
+
+void Preferences::ReadFile() {
+    AtomicFile::ReadStatus status;
+    std::string problem;
+    std::optional<nlohmann::json> root = ReadObject(path_, status, problem);
+    if (!root && status == AtomicFile::ReadStatus::Unreadable) {
+        // Something we may not read or that is no file stands there; it is not ours to move or
+        // overwrite, so the settings of this run stay in memory.
+        Log::Error("The preferences file " + path_ + " cannot be opened (" + problem +
+                   "); it is left untouched, the default settings are used and changes will not be kept.");
+        unwritable_ = true;
         return;
     }
-    for (auto& [key, value] : root.items()) {
+    if (!root) {
+        // A write that was cut short leaves the previous file as NAME.bak: the settings are there.
+        if (status != AtomicFile::ReadStatus::Missing) {
+            std::string kept = AtomicFile::KeepAside(path_, SystemInfo::FormatFileStamp(SystemInfo::Now()));
+            Log::Error("The preferences file " + path_ + " could not be read (" + problem + "); " +
+                       (kept.empty() ? "it is left where it is." : "it was kept as " + kept + "."));
+        }
+        AtomicFile::ReadStatus backupStatus;
+        std::string backupProblem;
+        root = ReadObject(AtomicFile::BackupPath(path_), backupStatus, backupProblem);
+        if (root) {
+            Log::Warn("The settings were read from the previous preferences file " +
+                      AtomicFile::BackupPath(path_) + ".");
+            dirty_ = true;  // written back under the usual name at the next save
+        } else {
+            if (backupStatus != AtomicFile::ReadStatus::Missing)
+                Log::Error("The previous preferences file could not be read either (" + backupProblem +
+                           "); the default settings are used.");
+            return;
+        }
+    }
+    for (auto& [key, value] : root->items()) {
         if (value.is_number_integer() && value >= std::numeric_limits<int>::min() &&
             value <= std::numeric_limits<int>::max()) {
             values_[key] = value.get<int>();
@@ -88,6 +125,7 @@ void Preferences::DeleteAll() {
 }
 
 bool Preferences::Save() {
+    if (unwritable_) return false;  // the file that stands there is not ours to replace
     if (path_.empty() || !dirty_) return true;
     nlohmann::json root = nlohmann::json::object();
     for (const auto& [key, value] : values_) {

@@ -12,8 +12,9 @@ class Preferences {
   public:
     // A store that lives in memory only; Save() writes nothing (tests, the fuzzers).
     Preferences() = default;
-    // A store backed by this file, read now. An unreadable file is kept aside under a dated
-    // name (never deleted) and the store starts empty.
+    // A store backed by this file, read now. A damaged file is kept aside under a dated name
+    // (never deleted) and the previous file NAME.bak, which a write cut short leaves, is read
+    // instead. A file that cannot be opened at all is left untouched and never written over.
     explicit Preferences(std::string filePath);
     // "prefs.json" in the data folder.
     static std::string DefaultPath();
@@ -44,6 +45,7 @@ class Preferences {
     std::string path_;
     std::map<std::string, Value> values_;
     bool dirty_ = false;
+    bool unwritable_ = false;  // the file could not be opened; it is left as it is
 };
 
 }  // namespace gp

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "platform/storage/AtomicFile.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/TestFolder.h"
 #include "platform/system/Log.h"
@@ -76,4 +80,54 @@ TEST(Preferences, UnreadableFileIsKeptAsideAndDefaultsAreUsed) {
     prefs.SetInt("SFX", 0);
     ASSERT_TRUE(prefs.Save());
     EXPECT_EQ(Preferences(path).GetInt("SFX", 1), 0);
+}
+
+// A write killed after the previous file was renamed aside leaves only prefs.json.bak: the
+// settings are read from it and written back under the usual name.
+TEST(Preferences, AWriteKilledHalfwayKeepsEverySetting) {
+    TestFolder dir;
+    const std::string path = dir.File("prefs.json");
+    {
+        Preferences first(path);
+        first.SetString("Lang", "TH");
+        first.SetInt("BGM", 0);
+        ASSERT_TRUE(first.Save());
+    }
+    for (gp::AtomicFile::Step killAt : {gp::AtomicFile::Step::TempSynced, gp::AtomicFile::Step::PreviousKept}) {
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            gp::AtomicFile::SetFaultHook([killAt](gp::AtomicFile::Step s) {
+                if (s == killAt) _exit(0);
+            });
+            Preferences prefs(path);
+            prefs.SetInt("SFX", 0);
+            prefs.Save();
+            _exit(3);  // not reached: the hook ends the write
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        gp::Log::SetQuiet(true);
+        Preferences after(path);
+        gp::Log::SetQuiet(false);
+        EXPECT_EQ(after.GetString("Lang"), "TH") << static_cast<int>(killAt);
+        EXPECT_EQ(after.GetInt("BGM", 1), 0);
+        ASSERT_TRUE(after.Save());
+        EXPECT_EQ(Preferences(path).GetString("Lang"), "TH") << "written back as prefs.json";
+    }
+}
+
+// A preferences file that may not be read is left alone: no copy aside, nothing written over it.
+TEST(Preferences, AFileThatCannotBeOpenedIsNeitherMovedNorOverwritten) {
+    TestFolder dir;
+    const std::string path = dir.File("prefs.json");
+    std::filesystem::create_directory(path);  // no file can be read or written there
+    gp::Log::SetQuiet(true);
+    Preferences prefs(path);
+    gp::Log::SetQuiet(false);
+    prefs.SetInt("SFX", 0);
+    EXPECT_FALSE(prefs.Save());
+    EXPECT_TRUE(std::filesystem::is_directory(path));
+    EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"prefs.json"}));
 }
