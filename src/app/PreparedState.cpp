@@ -7,6 +7,7 @@
 #include "game/core/SaveManager.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/Cipher.h"
+#include "platform/storage/JsonDepth.h"
 #include "platform/storage/Paths.h"
 
 namespace gp {
@@ -28,6 +29,12 @@ std::string FreeKeptName(const std::string& folder) {
 
 // Lays the prepared fields over a new game's record and reads the result as a record.
 bool PreparedState::FromText(const std::string& text, game::SaveData& out, std::string& error) {
+    // The record is laid over a new game field by field, recursively; no game record nests
+    // anywhere near this deep.
+    if (JsonNestingDepth(text, kMaxJsonDepth) > kMaxJsonDepth) {
+        error = "is nested more than " + std::to_string(kMaxJsonDepth) + " levels deep";
+        return false;
+    }
     nlohmann::ordered_json patch = nlohmann::ordered_json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (patch.is_discarded()) {
         error = "is not valid JSON";
@@ -96,8 +103,23 @@ bool PreparedState::Install(const game::SaveData& record, const std::string& fol
     }
     const std::string savePath = Paths::Join(folder, game::SaveManager::kSaveFileName);
     if (std::filesystem::exists(savePath, ec)) {
+        AtomicFile::ReadResult existing = AtomicFile::Read(savePath, game::SaveCodec::kMaxEncodedBytes * 2);
+        if (existing.status == AtomicFile::ReadStatus::Unreadable) {
+            error = "the existing save \"" + savePath + "\" cannot be opened (" + existing.error +
+                    "); it was left untouched";
+            return false;
+        }
+        const bool intact = existing.status == AtomicFile::ReadStatus::Ok &&
+                            game::SaveManager::OpenFileBytes(existing.bytes, cipher).has_value();
         const std::string kept = FreeKeptName(folder);
-        std::filesystem::copy_file(savePath, kept, ec);
+        if (intact) {
+            // A good save is copied aside and then becomes the previous save as usual.
+            std::filesystem::copy_file(savePath, kept, ec);
+        } else {
+            // A damaged save is moved aside, so that the write does not rotate it over the
+            // previous save, which may be the last good one.
+            std::filesystem::rename(savePath, kept, ec);
+        }
         if (ec) {
             error = "the existing save \"" + savePath + "\" could not be kept aside (" + ec.message() +
                     "); it was left untouched";

@@ -134,6 +134,41 @@ TEST(PreparedState, AnEarlierSaveIsKeptAsideNeverLost) {
     EXPECT_TRUE(std::filesystem::exists(folder.path + "/" + gp::PreparedState::kKeptSaveName + "-2"));
 }
 
+TEST(PreparedState, AFileNestedTensOfThousandsDeepIsRefusedWithAMessage) {
+    Folder folder;
+    const int levels = 50000;
+    const std::string deep =
+        folder.File("deep.json", "{\"people\": " + std::string(levels, '[') + std::string(levels, ']') + "}");
+    game::SaveData d;
+    std::string error;
+    EXPECT_FALSE(gp::PreparedState::Read(deep, d, error));
+    EXPECT_NE(error.find("nested more than"), std::string::npos) << error;
+    // A real record's nesting is far from the limit.
+    const std::string fine = folder.File("fine.json", R"({"people": {"engineer": {"quest_random_data": [{"indSet": 1}]}}})");
+    EXPECT_TRUE(gp::PreparedState::Read(fine, d, error)) << error;
+}
+
+// A prepared game over a damaged save must not push that damaged file over the previous save,
+// which may be the player's last good one.
+TEST(PreparedState, ADamagedSaveNeverReplacesTheGoodPreviousSave) {
+    Folder folder;
+    std::string error;
+    ASSERT_TRUE(gp::PreparedState::Prepare(folder.File("a.json", R"({"energy": 11})"), folder.path, Settings(), error))
+        << error;
+    ASSERT_TRUE(gp::PreparedState::Prepare(folder.File("b.json", R"({"energy": 22})"), folder.path, Settings(), error))
+        << error;
+    const std::string goodBackup = Bytes(folder.path + "/ref.dat.bak");
+    ASSERT_FALSE(goodBackup.empty());
+    folder.File("ref.dat", "damaged bytes, not a save");
+    ASSERT_TRUE(gp::PreparedState::Prepare(folder.File("c.json", R"({"energy": 33})"), folder.path, Settings(), error))
+        << error;
+    EXPECT_EQ(Bytes(folder.path + "/ref.dat.bak"), goodBackup);
+    bool damagedKept = false;
+    for (const auto& e : std::filesystem::directory_iterator(folder.path))
+        damagedKept = damagedKept || Bytes(e.path().string()) == "damaged bytes, not a save";
+    EXPECT_TRUE(damagedKept) << "the damaged file is kept aside, not deleted";
+}
+
 TEST(PreparedState, UnreadableSaveSettingsAreReportedAndNothingIsWritten) {
     Folder folder;
     const std::string settings = folder.File("settings.json", R"({"save": {"password": ""}})");

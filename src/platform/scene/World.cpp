@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
 
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/storage/JsonDepth.h"
 #include "platform/system/Log.h"
 #include "platform/tween/Tweens.h"
 
@@ -40,8 +42,15 @@ bool ReadJson(const std::string& path, nlohmann::json& out, std::string& error) 
         error = "file not found";
         return false;
     }
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Objects are built by walking the tree; a file nested beyond any real scene is refused
+    // before it can exhaust the stack.
+    if (JsonNestingDepth(text, kMaxJsonDepth) > kMaxJsonDepth) {
+        error = "nested more than " + std::to_string(kMaxJsonDepth) + " levels deep";
+        return false;
+    }
     try {
-        out = nlohmann::json::parse(in);
+        out = nlohmann::json::parse(text);
     } catch (const std::exception& e) {
         error = std::string("not valid JSON: ") + e.what();
         return false;
