@@ -1,10 +1,13 @@
 // Entry point of the game: reads the command line and hands over to the application.
+#include <csignal>
 #include <iostream>
 
 #include "app/Application.h"
 #include "app/CommandLine.h"
 #include "app/GreenpatchGame.h"
 #include "app/PreparedState.h"
+#include "game/core/SaveManager.h"
+#include "platform/storage/FolderLock.h"
 #include "platform/storage/Paths.h"
 
 int main(int argc, char** argv) {
@@ -22,6 +25,26 @@ int main(int argc, char** argv) {
         std::cout << "greenpatch " << GP_VERSION << "\n";
         return 0;
     }
+#ifndef __EMSCRIPTEN__
+    // A write beyond a file-size limit fails with an error the save reports, instead of
+    // ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
+    // One copy of the game per data folder, held until the process ends.
+    static gp::FolderLock dataLock;
+    if (!options.checkContent) {
+        if (!options.dataDir.empty()) gp::Paths::SetDataDir(options.dataDir);
+        if (!dataLock.Acquire(gp::Paths::DataDir(), error)) {
+            std::cerr << "greenpatch: " << error << "; close the other copy first.\n";
+            return 1;
+        }
+        // A save that exists but cannot be opened is not damaged: the game must not start over it.
+        error = game::SaveManager::UnopenableSave(gp::Paths::DataDir());
+        if (!error.empty()) {
+            std::cerr << "greenpatch: " << error << "\n";
+            return 1;
+        }
+    }
+#endif
     if (!options.state.empty() && !options.checkContent) {
         // The prepared game becomes the data folder's save before anything loads it.
         if (!options.contentDir.empty()) gp::Paths::SetContentDir(options.contentDir);

@@ -7,9 +7,13 @@
 
 #include "app/GreenpatchGame.h"
 #include "game/core/GameManager.h"
+#include "game/core/Database.h"
 #include "game/core/SaveManager.h"
+#include "game/ui/AlertBox.h"
 #include "game/ui/UIManager.h"
+#include "platform/render/ui/Text.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/storage/AtomicFile.h"
 #include "platform/storage/Paths.h"
 #include "platform/system/ShareSheet.h"
 #include "support/GameDriver.h"
@@ -47,6 +51,38 @@ TEST(StartupTest, GoingToTheBackgroundWritesTheSaveFile) {
     driver.background();
     EXPECT_TRUE(std::filesystem::exists(file));
     EXPECT_FALSE(game::SaveManager::Ins->data->saveDate.empty());
+}
+
+// A save that fails is told to the player in a box, in the game's language, and the next save
+// point tries again.
+TEST(StartupTest, ASaveThatFailsIsToldToThePlayerInTheirLanguage) {
+    gp::GreenpatchGame hooks;
+    gptest::GameDriver driver(gptest::GameDriver::Options::Game(hooks));
+    ASSERT_TRUE(driver.ok()) << driver.error();
+    driver.wait(1.7f);
+    ASSERT_TRUE(driver.tap("Canvas/StartButton"));
+    driver.wait(1.0f);
+    ASSERT_EQ(driver.scene(), "InHouse");
+    game::GameManager* gm = game::GameManager::Ins;
+    game::SaveManager* save = game::SaveManager::Ins;
+    ASSERT_NE(gm->uiManager->alert, nullptr);
+    const std::string blocker = gp::AtomicFile::TempPath(save->SavePath());
+    std::filesystem::create_directories(blocker + "/inside");  // a folder in the way
+    for (const char* lang : {"EN", "TH"}) {
+        save->lang = lang;
+        driver.background();
+        driver.wait(0.5f);
+        EXPECT_TRUE(gm->uiManager->alert->IsShown()) << lang;
+        ASSERT_NE(gm->uiManager->alert->msg, nullptr);
+        EXPECT_EQ(gm->uiManager->alert->msg->text, gm->database->MessageText("saveFailedBlocked", lang));
+        EXPECT_NE(gm->database->MessageText("saveFailedBlocked", lang), "");
+        gm->uiManager->alert->OnOK();
+    }
+    EXPECT_FALSE(std::filesystem::exists(save->SavePath()));
+    std::filesystem::remove_all(blocker);
+    driver.background();
+    EXPECT_TRUE(std::filesystem::exists(save->SavePath())) << "the next save point tries again";
+    EXPECT_FALSE(gm->uiManager->alert->IsShown());
 }
 
 TEST(StartupTest, TheSnapshotIsWrittenToTheCacheAndShared) {

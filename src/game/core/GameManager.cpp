@@ -14,6 +14,7 @@
 #include "game/places/MapManager.h"
 #include "game/time/EnergyBar.h"
 #include "game/time/TimeManager.h"
+#include "game/ui/AlertBox.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/ParticlesManager.h"
 #include "game/ui/UIManager.h"
@@ -57,6 +58,7 @@ void GameManager::Start() {
     save->SetAnimalCounters(this);
     save->onSaveLoaded = [this] { onSaveLoaded(); };
     save->onSaved = [this] { onSaved(); };
+    save->onSaveFailed = [this](const std::string& key) { onSaveFailed(key); };
     save->Load();
     autoTool = save->AutoTool();
 }
@@ -91,6 +93,18 @@ void GameManager::onSaveLoaded() {
     }
     if (uiManager && uiManager->energy) uiManager->energy->InitEnergy();
     if (uiManager) uiManager->object().SetActive(false);
+}
+
+// A save that failed is told in a box the player must close, in the house and outside alike;
+// the record stays in memory and the next save point tries again.
+void GameManager::onSaveFailed(const std::string& messageKey) {
+    if (!database || !save) return;
+    const std::string text = database->MessageText(messageKey, save->lang);
+    if (uiManager && uiManager->alert) {
+        uiManager->alert->ShowAlertBox(text, nullptr);
+    } else if (characterManager) {
+        characterManager->ShowMessage(text);
+    }
 }
 
 void GameManager::StartGame() {

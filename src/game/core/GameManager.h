@@ -56,6 +56,8 @@ class GameManager : public gp::Component, public AnimalCounters {
     // Runs 0.5 s after the record is ready: counters, capacities, then every init in order.
     void onSaveLoaded();
     void onSaved() {}
+    // Shows the keyed message saying why the game could not be saved.
+    void onSaveFailed(const std::string& messageKey);
     // Shows the interface root again (the house interior calls it when it starts).
     void StartGame();
     // The app goes to the background (true) or comes back (false).

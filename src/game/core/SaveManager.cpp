@@ -1,5 +1,6 @@
 #include "game/core/SaveManager.h"
 
+#include <cerrno>
 #include <nlohmann/json.hpp>
 
 #include "game/core/SaveCodec.h"
@@ -31,6 +32,25 @@ std::string WithoutWhitespace(const std::string& text) {
 std::string FileName(const std::string& path) {
     auto slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The player's message for a failed write, by the system's reason.
+std::string FailureKey(int code) {
+    switch (code) {
+        case ENOSPC:
+        case EFBIG:
+        case EDQUOT: return "saveFailedFull";
+        case EACCES:
+        case EPERM:
+        case EROFS: return "saveFailedDenied";
+        case EISDIR:
+        case ENOTDIR:
+        case ENOTEMPTY:
+        case EEXIST:
+        case ENXIO:
+        case ELOOP: return "saveFailedBlocked";
+        default: return "saveFailed";
+    }
 }
 }  // namespace
 
@@ -202,6 +222,10 @@ SaveManager::FileState SaveManager::ReadFile(const std::string& path, std::optio
                                              std::string& why) const {
     gp::AtomicFile::ReadResult file = gp::AtomicFile::Read(path, kMaxFileBytes);
     if (file.status == gp::AtomicFile::ReadStatus::Missing) return FileState::Missing;
+    if (file.status == gp::AtomicFile::ReadStatus::Unreadable) {
+        why = file.error;
+        return FileState::Unopenable;
+    }
     if (file.status == gp::AtomicFile::ReadStatus::Failed) {
         why = file.error;
         return FileState::Broken;
@@ -234,8 +258,18 @@ std::optional<SaveData> SaveManager::ReadSaveFiles() {
     std::vector<std::string> keptAside;
     std::optional<SaveData> record;
     std::string why;
+    // A file that cannot even be opened says nothing about its contents: it is neither moved
+    // aside nor loaded past nor written over, and this session does not save.
+    auto unopenable = [&](const std::string& file) -> std::optional<SaveData> {
+        savingBlocked_ = FileName(file) + " cannot be opened (" + why + ")";
+        blockedKey_ = "saveFailedDenied";
+        gp::Log::Error("The save file " + file + " cannot be opened: " + why +
+                       ". It is left untouched and this session will not be saved.");
+        return std::nullopt;
+    };
     FileState main = ReadFile(path, record, why);
     if (main == FileState::Loaded) return record;
+    if (main == FileState::Unopenable) return unopenable(path);
     if (main == FileState::Missing) {
         gp::Log::Info(std::string("No save file ") + kSaveFileName + " exists.");
     } else {
@@ -248,6 +282,7 @@ std::optional<SaveData> SaveManager::ReadSaveFiles() {
 
     why.clear();
     FileState previous = ReadFile(backup, record, why);
+    if (previous == FileState::Unopenable) return unopenable(backup);
     if (previous == FileState::Loaded) {
         gp::Log::Warn("Loaded the previous save " + FileName(backup) + " (saved " +
                       (record->saveDate.empty() ? std::string("without a date") : record->saveDate) +
@@ -293,24 +328,64 @@ void SaveManager::Load() {
 
 bool SaveManager::Save(bool _saveDate) {
     bool written = false;
+    std::string key;
     if (!data) {
         gp::Log::Warn("Nothing to save: no game is loaded.");
     } else {
         if (_saveDate) data->saveDate = gp::SystemInfo::LocalDateTime();
         std::string error;
+        int code = 0;
         if (!CanSave()) {
             error = savingBlocked_;
-        } else if (auto sealed = SealFileBytes(*data, *cipher_)) {
-            written = gp::AtomicFile::Write(SavePath(), *sealed, &error);
+            key = blockedKey_;
+        } else if (auto sealed = SealFileBytes(*RecordToWrite(), *cipher_)) {
+            written = gp::AtomicFile::Write(SavePath(), *sealed, &error, &code);
+            if (!written) key = FailureKey(code);
         } else {
             error = "the record could not be enciphered";
+            key = "saveFailed";
         }
         if (!written)
             gp::Log::Error("The game could not be saved: " + error + ". The previous save is kept.");
     }
     services_.prefs->Save();
-    if (written && onSaved) onSaved();
+    if (written) {
+        lastFailure_.clear();
+        if (onSaved) onSaved();
+    } else if (!key.empty()) {
+        lastFailure_ = key;
+        if (onSaveFailed) onSaveFailed(key);
+    }
     return written;
+}
+
+int SaveManager::AddSaveFixup(std::function<void(SaveData&)> fixup) {
+    fixups_.emplace_back(nextFixup_, std::move(fixup));
+    return nextFixup_++;
+}
+
+void SaveManager::RemoveSaveFixup(int id) {
+    std::erase_if(fixups_, [id](const auto& f) { return f.first == id; });
+}
+
+std::optional<SaveData> SaveManager::RecordToWrite() const {
+    if (!data) return std::nullopt;
+    std::optional<SaveData> out = data;
+    for (const auto& [id, fixup] : fixups_)
+        if (fixup) fixup(*out);
+    return out;
+}
+
+std::string SaveManager::UnopenableSave(const std::string& folder) {
+    const std::string path = gp::Paths::Join(folder, kSaveFileName);
+    for (const std::string& file : {path, gp::AtomicFile::BackupPath(path)}) {
+        gp::AtomicFile::ReadResult r = gp::AtomicFile::Read(file, 0);
+        if (r.status == gp::AtomicFile::ReadStatus::Unreadable)
+            return "the save file " + file + " cannot be opened (" + r.error +
+                   "); it was left untouched. Let the game read it (or move it away), then start again.";
+        if (r.status != gp::AtomicFile::ReadStatus::Missing) break;  // the save is there: the backup is not needed
+    }
+    return "";
 }
 
 // ---- Backup text ----
@@ -320,7 +395,7 @@ std::string SaveManager::SaveToString() {
         gp::Log::Warn("No backup text: no game is loaded.");
         return "";
     }
-    std::vector<std::uint8_t> bytes = SaveCodec::Encode(*data);
+    std::vector<std::uint8_t> bytes = SaveCodec::Encode(*RecordToWrite());
     std::string text = gp::Base64::Encode(bytes);
     Clip().SetText(text);
     return text;

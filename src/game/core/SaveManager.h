@@ -18,6 +18,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/core/SaveData.h"
@@ -95,6 +96,11 @@ class SaveManager : public gp::Component {
     std::function<void()> onSaveLoaded;
     // Called after a save was written successfully.
     std::function<void()> onSaved;
+    // Called when a save could not be written, with the key of the message (in
+    // Database.messages) that tells the player why: "saveFailedFull", "saveFailedDenied",
+    // "saveFailedBlocked" or "saveFailed". The record stays in memory; the next save point
+    // tries again.
+    std::function<void(const std::string& messageKey)> onSaveFailed;
 
     // The live game state record; none until Load.
     std::optional<SaveData> data;
@@ -117,6 +123,16 @@ class SaveManager : public gp::Component {
     bool Save(bool _saveDate);
     // Puts the record on the clipboard as Base64 backup text and returns that text.
     std::string SaveToString();
+
+    // Something in play holds items that have left the containers but not yet reached their
+    // end (a quest hand-in waiting for its reward). Before each write of the record (the save
+    // file and the backup text) the fix-up puts them back into a copy of the record, so that
+    // no save holds them in neither place; the live record is not changed. Returns an id for
+    // RemoveSaveFixup.
+    int AddSaveFixup(std::function<void(SaveData&)> fixup);
+    void RemoveSaveFixup(int id);
+    // The record as the next save will write it (the live record with the fix-ups applied).
+    std::optional<SaveData> RecordToWrite() const;
     // Reads a backup text: none for "", text that is not Base64, bytes that are not a game
     // record, or a record without a bag. Whitespace (line breaks a messenger may add) is
     // ignored. The live record is not touched.
@@ -147,9 +163,17 @@ class SaveManager : public gp::Component {
     gp::Preferences& Prefs() const { return *services_.prefs; }
     // The full path of "ref.dat".
     std::string SavePath() const;
-    // False when this session will not write "ref.dat" (no usable key, or a broken save could
-    // not be moved aside); the reason was logged.
+    // False when this session will not write "ref.dat" (no usable key, a broken save could not
+    // be moved aside, or a save that cannot be opened stands there); the reason was logged.
     bool CanSave() const { return savingBlocked_.empty(); }
+    // The message key of the last save that failed, "" once a save succeeded.
+    const std::string& LastSaveFailure() const { return lastFailure_; }
+
+    // When the save in this folder exists but cannot be opened at all (no permission, or a
+    // folder or pipe stands under its name), says so in plain words; "" otherwise. Such a file
+    // is not damaged as far as anyone can tell, so the game must not start over it: it would
+    // load an older save and write over the one it could not open.
+    static std::string UnopenableSave(const std::string& folder);
 
     // Enciphers an encoded record as the save file holds it.
     static std::optional<std::vector<std::uint8_t>> SealFileBytes(const SaveData& record,
@@ -160,7 +184,7 @@ class SaveManager : public gp::Component {
                                                  const gp::Cipher& cipher, std::string* error = nullptr);
 
   private:
-    enum class FileState { Missing, Loaded, Broken };
+    enum class FileState { Missing, Loaded, Broken, Unopenable };
     // Reads one save file; on Broken, `why` says what is wrong.
     FileState ReadFile(const std::string& path, std::optional<SaveData>& out, std::string& why) const;
     // Finds the record to start with: the save file, else its backup; keeps broken ones aside.
@@ -172,6 +196,10 @@ class SaveManager : public gp::Component {
     Services services_;
     std::optional<gp::Cipher> cipher_;
     std::string savingBlocked_;  // why saving is blocked, "" when it is not
+    std::string blockedKey_ = "saveFailed";  // the message key for saves refused while blocked
+    std::string lastFailure_;
+    std::vector<std::pair<int, std::function<void(SaveData&)>>> fixups_;
+    int nextFixup_ = 1;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
