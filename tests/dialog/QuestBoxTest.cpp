@@ -265,6 +265,39 @@ TEST_F(QuestBoxTest, ClosingTheDialogMidFlightGivesTheItemsBack) {
     EXPECT_EQ(person->friendship, 0);
 }
 
+// Items handed over wait in the box until Complete. A save taken in between (the game going to
+// the background, the window closing) must hold them in the bag or chest, never in neither.
+TEST_F(QuestBoxTest, ASaveBetweenHandOverAndCompleteKeepsTheItems) {
+    bag().AddItem("egg", 2);
+    chest().AddItem("egg", 1);
+    Open(Quest("pending", {{"egg", 3, 5}}, RT::Recipe), 0, false);
+    ASSERT_EQ(Tap(box->okQuestBtn.get()), "");
+    Run(1.0f);
+    ASSERT_TRUE(Shown(box->completeQuestBtn.get()));
+    ASSERT_EQ(Held("egg"), 0);
+
+    auto eggsIn = [](const game::SaveData& d) {
+        int n = 0;
+        for (const auto* list : {&d.bag, &d.storage})
+            for (const game::ItemSlotData& s : *list)
+                if (s.name == "egg") n += s.num;
+        return n;
+    };
+    auto saved = save->LoadFromString(save->SaveToString());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(eggsIn(*saved), 3) << "the saved game has the eggs back";
+    EXPECT_FALSE(Has(saved->passed_quest, "pending"));
+    EXPECT_EQ(Held("egg"), 0) << "the live game is not changed by saving";
+
+    // Completing afterwards pays as usual, and from then on a save holds no eggs and the quest done.
+    ASSERT_EQ(Tap(box->completeQuestBtn.get()), "");
+    EXPECT_TRUE(Has(data().passed_quest, "pending"));
+    saved = save->LoadFromString(save->SaveToString());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(eggsIn(*saved), 0);
+    EXPECT_TRUE(Has(saved->passed_quest, "pending"));
+}
+
 struct RefusalCase {
     const char* label;
     game::QuestData quest;

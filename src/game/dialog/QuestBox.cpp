@@ -132,6 +132,48 @@ void QuestBox::Awake() {
     if (noQuestBtn) noQuestBtn->AddListener([this] { HideQuestBox(); });
     if (completeQuestBtn) completeQuestBtn->AddListener([this] { SendCompletedQuest(); });
     if (gp::SceneObject* b = BoxObject(); b && b != &object()) b->SetActive(false);
+    // A save (the game going to the background, the window closing) may come while a hand-in
+    // waits for its reward: the save gets the items back, so that a game that ends then loses
+    // nothing. Completing later still works on the live record, where the items are gone.
+    if ((fixupOwner_ = SaveManager::Ins))
+        saveFixup_ = fixupOwner_->AddSaveFixup([self = HandleAs<QuestBox>()](SaveData& record) {
+            if (QuestBox* b = self.get()) b->GiveBackInto(record);
+        });
+}
+
+void QuestBox::OnDestroy() {
+    if (fixupOwner_ && fixupOwner_ == SaveManager::Ins) fixupOwner_->RemoveSaveFixup(saveFixup_);
+    fixupOwner_ = nullptr;
+}
+
+// What a hand-in took and has not yet paid for goes back into the record's bag, as far as its
+// stacks and free slots hold it, and the rest into the chest.
+void QuestBox::GiveBackInto(SaveData& record) const {
+    if (collected_ || taken_.empty()) return;
+    Database* db = Db();
+    for (const auto& [name, num] : taken_) {
+        const ItemData* item = db ? db->FindItem(name) : nullptr;
+        const int limit = item ? item->max : num;
+        int left = num;
+        for (std::vector<ItemSlotData>* list : {&record.bag, &record.storage}) {
+            for (ItemSlotData& s : *list)
+                if (left > 0 && s.name == name && s.num < limit) {
+                    const int put = std::min(left, limit - s.num);
+                    s.num += put;
+                    left -= put;
+                }
+            for (ItemSlotData& s : *list)
+                if (left > 0 && s.name.empty()) {
+                    s = ItemSlotData(name, left);  // one free slot takes the rest, as AddItem does
+                    left = 0;
+                }
+        }
+        if (left > 0) {
+            gp::Log::Error("QuestBox: no room in the saved bag or chest for " + std::to_string(left) + " " + name +
+                           " of the hand-in; they are kept in the bag above its stack limit.");
+            record.bag.emplace_back(name, left);
+        }
+    }
 }
 
 // Closing the box by any road (the dialog closing too) forgets the quest and its slots.

@@ -27,7 +27,9 @@ namespace game {
 class DialogManager;
 class ItemSlotQuest;
 class QuestObject;
+class SaveManager;
 struct PersonData;
+struct SaveData;
 struct PersonSaveData;
 struct QuestData;
 
@@ -81,6 +83,7 @@ class QuestBox : public gp::Component {
     void Describe(gp::Fields& f) override;
     void Awake() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
     // Opens the box for an entry of the villager's quest list.
     void ShowQuestBox(QuestObject* questObject, PersonSaveData* personSaveData, const PersonData* personData);
@@ -111,6 +114,8 @@ class QuestBox : public gp::Component {
     void TakeItems(const std::string& name, int num);
     // Puts back what a hand-in took when the box closes before the reward was collected.
     void Refund();
+    // The same, into a copy of the record that is about to be saved.
+    void GiveBackInto(SaveData& record) const;
     void ClearSlots();
     void LayoutSlots();
     void Forget();
@@ -124,6 +129,8 @@ class QuestBox : public gp::Component {
     int questID_ = -1;
     bool collected_ = false;                          // the reward was granted
     std::vector<std::pair<std::string, int>> taken_;  // taken from the containers by this hand-in
+    SaveManager* fixupOwner_ = nullptr;               // where the save fix-up is registered
+    int saveFixup_ = 0;
 };
 
 }  // namespace game
