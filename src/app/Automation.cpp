@@ -48,12 +48,17 @@ std::vector<std::string> Split(const std::string& line, size_t maxWords) {
     return out;
 }
 
-bool ParseNumber(const std::string& s, double& out) {
+// A number of a script line, refused beyond +-limit: coordinates, seconds and settings are far
+// smaller, and larger values cannot be converted to the float or int they end up in.
+bool ParseNumber(const std::string& s, double& out, double limit = 1e9) {
     if (s.empty()) return false;
     char* end = nullptr;
     out = std::strtod(s.c_str(), &end);
-    return end && *end == '\0' && std::isfinite(out);
+    return end && *end == '\0' && std::isfinite(out) && std::fabs(out) <= limit;
 }
+
+// The largest whole number a double holds exactly.
+constexpr double kMaxWholeNumber = 9007199254740992.0;
 
 std::string Num(float v) {
     std::ostringstream ss;
@@ -362,8 +367,8 @@ bool Automation::Execute(const std::string& command, std::string& line) {
     }
     if (verb == "seed") {
         double n;
-        if (w.size() != 2 || !ParseNumber(w[1], n) || n < 0 || n != std::floor(n))
-            return bad("seed N (a whole number)");
+        if (w.size() != 2 || !ParseNumber(w[1], n, kMaxWholeNumber) || n < 0 || n != std::floor(n))
+            return bad("seed N (a whole number from 0 to 9007199254740992)");
         GameRandom().Seed(static_cast<uint64_t>(n));
         line = "seed " + w[1];
         return true;

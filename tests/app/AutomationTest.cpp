@@ -92,6 +92,10 @@ TEST(Automation, MistakesPrintAnErrorLineAndStopTheScript) {
         {"tap-at 10\n", "error: line 1: tap-at: usage"},
         {"state /no/such/field\n", "error: line 1: state /no/such/field"},
         {"prefs get\n", "error: line 1: prefs: usage"},
+        // Numbers beyond what the command can use are refused, not converted out of range.
+        {"seed 1e300\n", "error: line 1: seed: usage"},
+        {"seed 1e19\n", "error: line 1: seed: usage"},
+        {"tap-at 1e300 5\n", "error: line 1: tap-at: usage"},
     };
     for (const Case& c : cases) {
         auto [out, rc] = RunScript(c.script);
