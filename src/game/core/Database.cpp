@@ -324,7 +324,7 @@ std::optional<Json> ReadJsonFile(const std::string& folder, const std::string& r
         errors.push_back({relative, "", "the file does not exist"});
         return std::nullopt;
     }
-    if (file.status == gp::AtomicFile::ReadStatus::Failed) {
+    if (file.status != gp::AtomicFile::ReadStatus::Ok) {  // cannot be read, or no plain file
         errors.push_back({relative, "", file.error});
         return std::nullopt;
     }

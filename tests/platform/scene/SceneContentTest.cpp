@@ -4,7 +4,10 @@
 
 #include <algorithm>
 
+#include <filesystem>
+
 #include "platform/scene/Recorder.h"
+#include "platform/storage/TestFolder.h"
 #include "platform/system/Log.h"
 
 using gptest::Recorder;
@@ -285,4 +288,28 @@ TEST(SceneMath, TransformsComposeAndInvert) {
     EXPECT_FLOAT_EQ(gp::Lerp(2.0f, 4.0f, 0.25f), 2.5f);
 }
 
+}  // namespace
+
+namespace {
+// A scene nested tens of thousands of children deep is refused with a content error naming
+// the file, instead of running the builder (and the content check) out of stack.
+TEST(SceneDepth, AFileNestedBeyondTheLimitIsRefusedNotBuilt) {
+    gptest::TestFolder content;
+    std::filesystem::create_directories(content.File("scenes"));
+    std::string deep;
+    const int levels = 40000;
+    for (int i = 0; i < levels; ++i) deep += "{\"name\": \"n\", \"children\": [";
+    deep += "{}";
+    for (int i = 0; i < levels; ++i) deep += "]}";
+    gptest::WriteText(content.File("scenes/Deep.json"), "{\"objects\": [" + deep + "]}");
+    gptest::WriteText(content.File("scenes/Fine.json"), R"({"objects": [{"name": "a", "children": [{"name": "b"}]}]})");
+    gp::Log::SetQuiet(true);
+    gp::World world(content.Path());
+    EXPECT_FALSE(world.LoadSceneNow("Deep"));
+    bool told = false;
+    for (const auto& e : world.contentErrors()) told = told || e.message.find("levels deep") != std::string::npos;
+    EXPECT_TRUE(told);
+    EXPECT_TRUE(world.LoadSceneNow("Fine"));
+    gp::Log::SetQuiet(false);
+}
 }  // namespace
