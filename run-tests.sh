@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game twice (Release, and with AddressSanitizer and
 # UndefinedBehaviorSanitizer), runs the unit tests of both, the content check and the
-# end-to-end scripts of tests/e2e, a short fuzzing pass over the save loaders, and the web build
-# with its browser test. Exits non-zero when anything fails.
+# end-to-end scripts of tests/e2e, the reliability step (kills during saves, file-system
+# faults), a short fuzzing pass over the loaders, and the web build with its browser test.
+# Exits non-zero when anything fails.
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/deps.sh
@@ -62,7 +63,30 @@ for chain in tests/e2e/*.sh; do
 done
 [ "$e2e_failed" -eq 0 ]
 
-echo "== Fuzzing the two save loaders over their seed corpus"
+echo "== Reliability: kills during saves and settings, file-system faults, two copies (bounded)"
+# The kill test with more tries than the unit run, and the file-system cases (a full disk by a
+# file-size limit, a read-only folder and an unreadable save as another user, a folder or a
+# pipe in the way, two copies on one folder).
+GP_KILL_TRIES=300 timeout 120 build/release/gp_tests --gtest_filter='KillTest.*:SaveFaults.*' --gtest_brief=1 \
+    | tee build/release/reliability.out
+grep -q "0 unreadable saves, 0 lost settings" build/release/reliability.out
+# The game itself on one data folder: a second copy is turned away while the first holds it.
+data=$(mktemp -d)
+if flock "$data/greenpatch.lock" build/release/greenpatch --headless --data-dir "$data" --script /dev/null \
+    > "$data/second.out" 2>&1; then
+    echo "FAIL a second copy started on a data folder in use"; exit 1
+fi
+grep -q "already running" "$data/second.out" || { cat "$data/second.out"; exit 1; }
+# A save under the name that is a pipe is refused at once with a message, never a hang.
+mkfifo "$data/ref.dat"
+if timeout 20 build/release/greenpatch --headless --data-dir "$data" --script /dev/null > "$data/fifo.out" 2>&1; then
+    echo "FAIL the game started over a pipe named ref.dat"; exit 1
+fi
+grep -q "not a plain file" "$data/fifo.out" || { cat "$data/fifo.out"; exit 1; }
+rm -rf "$data"
+echo "ok   reliability"
+
+echo "== Fuzzing the save loaders, the --state reader and the content loaders over their seed corpus"
 tools/run-fuzz.sh build/fuzz 15
 
 echo "== Web build and browser test (headless Chromium)"
