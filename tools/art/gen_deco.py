@@ -53,9 +53,9 @@ def wainscot(c):
 {"".join(f'<rect x="{x}" y="-132" width="200" height="58" rx="6" fill="none" stroke="{WOOD}" stroke-width="5"/>' for x in range(-W + 20, W, 240))}
 <rect x="-{W}" y="-74" width="{2 * W}" height="22" fill="{WOOD2}" {st(4)}/>'''
 
-for name, spec in WALLS.items():
-    if spec:
-        base, c2, kind, c3 = spec
+for name, look in WALLS.items():
+    if look:
+        base, c2, kind, c3 = look
         svg(f"decoration/{name}", (-W, -600, 2 * W, 1200), f'''<rect x="-{W}" y="-600" width="{2 * W}" height="560" fill="{base}"/>
 {wall_pattern(kind, c2, c3, -W, W, -600, -170)}
 {wainscot("#e0b27a")}''', size=(2 * W, 1200))
@@ -119,11 +119,11 @@ BEDS = {
     "bed3": ("#7fb85a", "#5f9a3c", LEAF3, "#c5ec9f", "#ffffff", "round"),
     "bed4": (STONE3, STONE2, YEL, "#fbe39a", "#e8f4ff", "arch"),
 }
-for name, spec in BEDS.items():
-    if spec:
-        standing_s(f"decoration/{name}", 480, 300, bed_body(*spec), 10, 0.75)
+for name, look in BEDS.items():
+    if look:
+        standing_s(f"decoration/{name}", 480, 300, bed_body(*look), 10, 0.75)
         svg(f"decoration/{name}_shadow", (-180, -30, 360, 60), f'<ellipse cx="0" cy="0" rx="172" ry="22" fill="{OUT}" opacity="0.2"/>')
-        icon(name, bed_body(*spec), 0.36, 50)
+        icon(name, bed_body(*look), 0.36, 50)
     else:
         icon(name, bed_body(WOOD, WOOD2, BLUE, "#8fcdf0"), 0.36, 50)
     write_template(name, {"name": name, "components": [
@@ -148,10 +148,10 @@ def door_body(frame, leaf, trim, window=None):
 
 DOORS = {"door1": None, "door2": (WOOD2, "#e8553f", "#c23f2d", "round"),
          "door3": ("#5f9a3c", "#8fd16a", "#4f9a3c", "square"), "door4": (WOOD2, "#5fb3e6", "#3a86c0", "heart")}
-for name, spec in DOORS.items():
-    if spec:
-        standing_s(f"decoration/{name}", 220, 340, door_body(*spec), 6, 0.8)
-        icon(name, door_body(*spec), 0.5, 84)
+for name, look in DOORS.items():
+    if look:
+        standing_s(f"decoration/{name}", 220, 340, door_body(*look), 6, 0.8)
+        icon(name, door_body(*look), 0.5, 84)
     else:
         icon(name, door_body(WOOD2, WOOD, WOOD2), 0.5, 84)
 
