@@ -60,7 +60,12 @@ void LoadBox::Awake() {
 }
 
 void LoadBox::Start() {
-    if (started_) return;
+    // Shown before its first frame (Show set it up already), the box stays open.
+    if (Setup()) object().SetActive(false);
+}
+
+bool LoadBox::Setup() {
+    if (started_) return false;
     started_ = true;
     gm = GameManager::Ins;
     save = SaveManager::Ins;
@@ -69,12 +74,12 @@ void LoadBox::Start() {
     ShowStatus();
     if (resultTrf) resultTrf->SetActive(false);
     if (restartBtn) restartBtn->object().SetActive(false);
-    object().SetActive(false);
+    return true;
 }
 
 void LoadBox::Show() {
     object().SetActive(true);
-    Start();
+    Setup();
     // The record may have been read after the title started.
     if (!imported_ && status_ == Status::Date && save && save->data) saveDate = save->data->saveDate;
     LanguageSelector::Set(text.get(), TitleText());

@@ -71,6 +71,7 @@ class LoadBox : public gp::Component, public LanguageListener {
 
   private:
     enum class Status { Date, Error, Same, Imported, WriteFailed };
+    bool Setup();
     void ShowStatus();
     void FinishImport();
     Status status_ = Status::Date;

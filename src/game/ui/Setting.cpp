@@ -72,14 +72,18 @@ void Setting::Awake() {
 }
 
 void Setting::Start() {
-    if (started_) return;
+    // Shown before its first frame (Show set it up already), the panel stays open.
+    if (Setup()) object().SetActive(false);
+}
+
+bool Setting::Setup() {
+    if (started_) return false;
     started_ = true;
     gm = GameManager::Ins;
     save = SaveManager::Ins;
     if (!save) {
         gp::Log::Error("Setting: no SaveManager; the settings panel stays closed.");
-        object().SetActive(false);
-        return;
+        return true;
     }
     QualitySetting::ApplyStored(*save);
     curBtn = save->lang == "TH" ? THBtn.get() : ENBtn.get();
@@ -115,7 +119,7 @@ void Setting::Start() {
     }
     if (THBtn) THBtn->AddListener([this] { ChooseTH(); });
     if (ENBtn) ENBtn->AddListener([this] { ChooseEN(); });
-    object().SetActive(false);
+    return true;
 }
 
 void Setting::Show() {
@@ -125,7 +129,7 @@ void Setting::Show() {
     if (fullScreenToggle && gp::Device::CanFullScreen())
         fullScreenToggle->SetIsOnWithoutNotify(gp::Device::IsFullScreen());  // F11 may have changed it
     object().SetActive(true);
-    Start();  // a panel shown before its first frame is set up first
+    Setup();  // a panel shown before its first frame is set up first
     if (bg) {
         world().tweens().Kill(bg);
         bg->localScale.y = 0.01f;

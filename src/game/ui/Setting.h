@@ -76,6 +76,8 @@ class Setting : public gp::Component, public LanguageListener {
   private:
     void Choose(const std::string& code, gp::Button* button);
     void SetLabels();
+    // Steps 1-5 of the first start; true the first time.
+    bool Setup();
     // The current language's button is disabled and ringed, the other one usable.
     void MarkCurrent();
     bool started_ = false;
