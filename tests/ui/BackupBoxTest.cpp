@@ -100,8 +100,10 @@ TEST_F(BackupBox, ConfirmingWritesTheBackupLocksTheBoxAndTheRestartPlaysTheImpor
     EXPECT_EQ(TextOf(kLoad + "Panel/Result"), "Need restart game.\n2026-01-02 030405");
     EXPECT_FALSE(Active(kLoad + "Confirm"));
     EXPECT_FALSE(box().loadBtn->interactable);
-    Tap(kLoad + "Panel/Close");
-    EXPECT_TRUE(Active(kLoad)) << "the box cannot be closed after an import";
+    EXPECT_FALSE(Active(kLoad + "Panel/Close")) << "the box cannot be closed after an import";
+    box().Hide();
+    EXPECT_TRUE(Active(kLoad));
+    EXPECT_FALSE(Active("/Canvas/Loading")) << "the loading circle does not come back with the start button gone";
     // The file holds the backup with its own date.
     EXPECT_EQ(save().data->saveDate, "2026-01-02 030405");
     EXPECT_EQ(save().data->time.day, 7);

@@ -133,6 +133,7 @@ void LoadBox::OnSave() {
     importPending_ = true;
     imported_ = true;
     if (startBtn) startBtn->SetActive(false);
+    if (closeBtn) closeBtn->object().SetActive(false);  // the box stays until the game starts again
     if (resultTrf) resultTrf->SetActive(false);
     if (yesBtn) yesBtn->interactable = false;
 }

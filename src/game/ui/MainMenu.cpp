@@ -52,9 +52,11 @@ void MainMenu::Start() {
 }
 
 void MainMenu::Update(float) {
-    if (loading && option) {
-        const bool ready = option->activeSelf();
-        if (loading->activeSelf() == ready) loading->SetActive(!ready);
+    // The circle turns until the title's buttons first show (a start button hidden later, after
+    // a backup was imported, brings it no more).
+    if (loading && option && !ready_ && option->activeSelf()) {
+        ready_ = true;
+        loading->SetActive(false);
     }
 }
 

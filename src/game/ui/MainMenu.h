@@ -43,6 +43,9 @@ class MainMenu : public gp::Component, public LanguageListener {
 
     void SetLanguage();
     void SetScale();
+
+  private:
+    bool ready_ = false;
 };
 
 }  // namespace game
