@@ -40,6 +40,8 @@ export function gameChecks(ctx) {
       critical: true,
       run: async () => {
         await loadAndWaitFirstFrame(() => window.gpDraw && window.gpDraw.calls > 0 && window.gpWeb.runtimeReadyMs !== null);
+        // The backup check reads the system clipboard the game writes to.
+        await page.context().grantPermissions(['clipboard-read', 'clipboard-write'], { origin: new URL(page.url()).origin });
       },
     },
   ];
@@ -78,6 +80,17 @@ export function gameChecks(ctx) {
     });
   }
 
+  let exported = '';
+  checks.push({
+    name: 'the settings\' copy control puts the backup text on the browser\'s clipboard',
+    run: async () => {
+      exported = await page.evaluate(() => window.Module.gpClipboardRead());
+      expect(/^[A-Za-z0-9+/]{200,}={0,2}$/.test(exported), `the game's clipboard holds ${JSON.stringify(exported.slice(0, 40))}...`);
+      const system = await page.evaluate(() => navigator.clipboard.readText());
+      expect(system === exported, `the system clipboard holds ${JSON.stringify(system.slice(0, 40))}..., not the backup`);
+    },
+  });
+
   checks.push({
     name: 'going to the background saves, and a reload finds the game in browser storage',
     run: async () => {
@@ -112,6 +125,52 @@ export function gameChecks(ctx) {
       expect(loaded, 'the game logged no load after the reload');
       expect(!/^Save data = null/.test(loaded) && !logs.some((l) => /new data!!/.test(l)),
              'after the reload the game built a new game instead of loading ref.dat');
+    },
+  });
+  checks.push({
+    name: 'the backup pasted into the title\'s backup box replaces the later game after the restart',
+    run: async () => {
+      expect(exported, 'no backup was exported before');
+      // The backup was copied after the first night; the game in place now was saved later,
+      // when the page was hidden. The record's first field is its save date: presence byte,
+      // 30 fields as 4 bytes, the name "saveDate", then the date as a string.
+      const backup = exported;
+      const date = await page.evaluate((b64) => {
+        const bytes = Uint8Array.from(atob(b64), (c) => c.charCodeAt(0));
+        const at = 1 + 4 + 1 + 'saveDate'.length + 1;  // the date's length byte
+        return new TextDecoder().decode(bytes.slice(at + 1, at + 1 + bytes[at]));
+      }, backup);
+      expect(/^\d{4}-\d\d-\d\d \d{6}$/.test(date), `the backup's save date reads ${JSON.stringify(date)}`);
+      // Copied in another app: the system clipboard holds it, and a paste hands it to the game.
+      await page.evaluate((t) => navigator.clipboard.writeText(t), backup);
+      await page.evaluate((t) => {
+        const data = new DataTransfer();
+        data.setData('text/plain', t);
+        document.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data }));
+      }, backup);
+      logs.length = 0;
+      // Where the desktop runner taps these controls on the 1280x720 title: the backup button,
+      // the box's load button, the confirmation's yes, the restart in the load button's place.
+      const tap = async (x, y, wait = 800) => { await page.touchscreen.tap(x, y); await page.waitForTimeout(wait); };
+      await page.waitForTimeout(2500);  // the title's buttons fade in
+      await tap(1133, 607);
+      await tap(640, 493);
+      await tap(540, 480);
+      await tap(640, 493, 2500);
+      expect(logs.some((l) => /Restarting the game from the save file/.test(l)),
+             `the game did not restart (it said: ${logs.slice(-4).join(' | ')})`);
+      const loaded = logs.find((l) => /^Save data = /.test(l));
+      expect(loaded && loaded.includes(`"saveDate":"${date}"`), `after the restart the game loaded ${loaded ? loaded.slice(0, 60) : 'nothing'}`);
+      expect(await publishedScene(page) === '_Menu' || (await publishedScene(page)) === null, 'the title is shown again');
+      // The imported game is what the browser keeps.
+      await page.waitForFunction(() => !window.Module.gpSyncPending(), null, { timeout: 10000 });
+      logs.length = 0;
+      await page.reload({ waitUntil: 'load' });
+      await page.waitForFunction(() => window.gpDraw && window.gpDraw.calls > 0, null, { timeout: 60000 });
+      const t0 = Date.now();
+      while (!logs.some((l) => /^Save data = /.test(l)) && Date.now() - t0 < 15000) await page.waitForTimeout(100);
+      const again = logs.find((l) => /^Save data = /.test(l));
+      expect(again && again.includes(`"saveDate":"${date}"`), 'the reloaded page did not find the imported game');
     },
   });
   return checks;
