@@ -2,12 +2,15 @@
 // back, and the title's opening.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "app/Application.h"
 #include "game/characters/CharDialog.h"
 #include "game/inventory/BagManager.h"
 #include "game/ui/AlertBox.h"
+#include "game/ui/ObjectMovement.h"
+#include "platform/render/SpriteRenderer.h"
 #include "game/ui/RateBox.h"
 #include "game/ui/Setting.h"
 #include "game/ui/Tutorial.h"
@@ -206,6 +209,27 @@ TEST_F(SmallDialogs, TheTitleFadesInAfterItsPauseWithTheCreditLineAndTheVersion)
     EXPECT_NEAR(group->groupAlpha, 1.0f, 1e-4);
     EXPECT_FALSE(TextOf("/Canvas/Credit").empty());
     EXPECT_EQ(TextOf("/Canvas/Version").rfind("version ", 0), 0u);
+}
+
+TEST_F(SmallDialogs, TheTitlesButterflyFlapsFrameByFrameAndItsSparkleTurnsEveryFrame) {
+    Boot();
+    gp::SceneObject* butterfly = world().Find("/Butterfly");
+    gp::SceneObject* sparkle = world().Find("/Sparkle");
+    ASSERT_TRUE(butterfly && sparkle);
+    auto* flap = butterfly->GetComponent<game::ObjectMovement>();
+    ASSERT_NE(flap, nullptr);
+    // Frame by frame: the first switch shows the second picture, then they alternate.
+    flap->time = 0;
+    flap->countAnim = 0;
+    driver->wait(flap->moveSpeed + 2.0f / 60.0f);
+    EXPECT_EQ(flap->countAnim, 1);
+    EXPECT_EQ(butterfly->GetComponent<gp::SpriteRenderer>()->sprite, flap->movement[1]);
+    driver->wait(flap->moveSpeed + 1.0f / 60.0f);
+    EXPECT_EQ(butterfly->GetComponent<gp::SpriteRenderer>()->sprite, flap->movement[0]);
+    // The sparkle turns by its speed each frame, whatever the frame's length.
+    const float before = sparkle->localRotation;
+    driver->wait(10.0f / 60.0f);
+    EXPECT_NEAR(std::fmod(sparkle->localRotation - before + 720.0f, 360.0f), 15.0f, 1e-3);
 }
 
 TEST_F(SmallDialogs, F12WritesAScreenshotToTheDataFolder) {
