@@ -108,6 +108,8 @@ bool Application::Init(std::string& error) {
         return false;
     }
     Device::Install(platform_.get());
+    if (options_.hasSafeArea)
+        Screen::SetSafeMargins({options_.safeLeft, options_.safeTop, options_.safeRight, options_.safeBottom});
 
     SortingLayers::Load(contentDir_);
     sprites_ = std::make_unique<SpriteCache>(platform_->renderer(), contentDir_);

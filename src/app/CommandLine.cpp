@@ -16,6 +16,28 @@ bool ParseSize(const std::string& s, int& w, int& h) {
     h = std::atoi(s.substr(x + 1).c_str());
     return w >= 64 && h >= 64 && w <= 8192 && h <= 8192;
 }
+
+// "132,0,132,63" -> four whole pixel margins (left, top, right, bottom), each 0..4096.
+bool ParseMargins(const std::string& s, AppOptions& o) {
+    float v[4] = {0, 0, 0, 0};
+    size_t start = 0;
+    for (int i = 0; i < 4; ++i) {
+        size_t end = s.find(',', start);
+        if ((i < 3) != (end != std::string::npos)) return false;
+        std::string part = s.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (part.empty() || part.size() > 4) return false;
+        for (char c : part)
+            if (c < '0' || c > '9') return false;
+        v[i] = static_cast<float>(std::atoi(part.c_str()));
+        start = end + 1;
+    }
+    o.safeLeft = v[0];
+    o.safeTop = v[1];
+    o.safeRight = v[2];
+    o.safeBottom = v[3];
+    o.hasSafeArea = true;
+    return true;
+}
 }  // namespace
 
 std::string CommandLine::Usage() {
@@ -29,6 +51,8 @@ std::string CommandLine::Usage() {
            "                      replaces the save of the data folder (development, tests)\n"
            "  --content-dir DIR   read the game's content from DIR\n"
            "  --size WxH          window or screen size in pixels (default 1280x720)\n"
+           "  --safe-area L,T,R,B keep controls clear of these screen margins in pixels (left, top,\n"
+           "                      right, bottom), as a phone's notch and rounded corners do\n"
            "  --check-content     check every table, scene and template, list the problems\n"
            "  --help              show this help\n"
            "  --version           show the version\n";
@@ -70,6 +94,10 @@ AppOptions CommandLine::Parse(const std::vector<std::string>& args, std::string&
             std::string v = value("--size");
             if (error.empty() && !ParseSize(v, o.width, o.height))
                 error = "--size wants WIDTHxHEIGHT (64..8192), got \"" + v + "\"";
+        } else if (a == "--safe-area") {
+            std::string v = value("--safe-area");
+            if (error.empty() && !ParseMargins(v, o))
+                error = "--safe-area wants LEFT,TOP,RIGHT,BOTTOM in whole pixels, got \"" + v + "\"";
         } else {
             error = "unknown option \"" + a + "\"";
         }

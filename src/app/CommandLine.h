@@ -14,6 +14,9 @@ struct AppOptions {
     std::string state;       // a prepared game record (JSON) to start from; "" = the saved game
     bool checkContent = false;
     int width = 0, height = 0;  // 0 = settings.json or 1280x720
+    // Simulated unsafe margins in pixels (a notch, rounded corners): left, top, right, bottom.
+    bool hasSafeArea = false;
+    float safeLeft = 0, safeTop = 0, safeRight = 0, safeBottom = 0;
     bool audio = true;          // false: no sound rendering at all (platform tests only)
     bool help = false;
     bool version = false;

@@ -32,6 +32,7 @@
 #include "game/ui/ParticlesManager.h"
 #include "game/ui/Remover.h"
 #include "game/ui/AlertBox.h"
+#include "game/ui/ScreenFitComponents.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/ShellComponents.h"
 #include "game/farming/Plot.h"
@@ -66,6 +67,7 @@ void RegisterGameComponents() {
     auto& r = gp::ComponentRegistry::Get();
     r.Register<GameManager>();
     RegisterLivestockComponents();
+    RegisterScreenFitComponents();
     r.Register<Database>();
     r.Register<StartAtZero>();
     r.Register<UIManager>();

@@ -15,6 +15,7 @@
 #include "game/time/EnergyBar.h"
 #include "game/time/TimeManager.h"
 #include "game/ui/AlertBox.h"
+#include "game/ui/CameraSizeScaler.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/ParticlesManager.h"
 #include "game/ui/UIManager.h"
@@ -45,6 +46,7 @@ void GameManager::Awake() {
     time = GetComponent<TimeManager>();
     particles = GetComponent<ParticlesManager>();
     productManager = GetComponent<ProductManager>();
+    cameraScaler = GetComponent<CameraSizeScaler>();
     if (gp::SceneObject* canvas = object().FindChild("MainCanvas"))
         uiManager = canvas->GetComponent<UIManager>();
 }

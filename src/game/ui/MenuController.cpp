@@ -11,6 +11,7 @@
 #include "game/ui/LanguageSelector.h"
 #include "game/ui/MenuLinks.h"
 #include "game/ui/ParticlesManager.h"
+#include "game/places/MapManager.h"
 #include "game/ui/UIManager.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/render/ui/Button.h"
@@ -79,7 +80,13 @@ void MenuController::Awake() {
         if (UIManager* u = Ui()) u->ShowView(true);
     });
     Listen(deco, [this] { ShowDecoToggle(); });
-    Listen(map, [this] { ShowMap(true); });
+    // The map button closes an open map, as the other panel buttons close their panels; opening
+    // it again would replay the opening and its celebration.
+    Listen(map, [this] {
+        UIManager* u = Ui();
+        bool open = u && u->map && u->map->object().activeSelf();
+        ShowMap(!open);
+    });
     if (closeBtn)
         if (gp::Button* b = closeBtn->GetComponent<gp::Button>()) b->AddListener([this] { HideAll(); });
 }

@@ -1,5 +1,7 @@
 #include "platform/render/Screen.h"
 
+#include <algorithm>
+
 namespace gp {
 
 namespace {
@@ -7,6 +9,7 @@ int gWidth = 1280;
 int gHeight = 720;
 bool gHasSafeArea = false;
 Rect gSafeArea{};
+SafeMargins gMargins{};
 }  // namespace
 
 int Screen::Width() {
@@ -23,7 +26,11 @@ void Screen::SetSize(int width, int height) {
 
 Rect Screen::SafeArea() {
     if (gHasSafeArea) return gSafeArea;
-    return {0, 0, static_cast<float>(gWidth), static_cast<float>(gHeight)};
+    const float w = static_cast<float>(gWidth), h = static_cast<float>(gHeight);
+    // Margins wider than the screen leave a safe area of at least one pixel.
+    float left = std::clamp(gMargins.left, 0.0f, w - 1), right = std::clamp(gMargins.right, 0.0f, w - 1 - left);
+    float bottom = std::clamp(gMargins.bottom, 0.0f, h - 1), top = std::clamp(gMargins.top, 0.0f, h - 1 - bottom);
+    return {left, bottom, w - left - right, h - bottom - top};
 }
 
 void Screen::SetSafeArea(Rect area) {
@@ -31,8 +38,14 @@ void Screen::SetSafeArea(Rect area) {
     gHasSafeArea = true;
 }
 
+void Screen::SetSafeMargins(SafeMargins margins) {
+    gMargins = margins;
+    gHasSafeArea = false;
+}
+
 void Screen::ResetSafeArea() {
     gHasSafeArea = false;
+    gMargins = {};
 }
 
 }  // namespace gp

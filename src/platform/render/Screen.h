@@ -5,6 +5,11 @@
 
 namespace gp {
 
+// Margins of the screen that are not safe to draw controls in, in pixels.
+struct SafeMargins {
+    float left = 0, top = 0, right = 0, bottom = 0;
+};
+
 class Screen {
   public:
     static int Width();
@@ -14,7 +19,10 @@ class Screen {
     // The safe area in pixels, x from the left edge and y from the bottom edge.
     static Rect SafeArea();
     static void SetSafeArea(Rect area);
-    // Forgets an explicit safe area: the whole screen is safe again.
+    // Margins kept clear on each side whatever the size (a notch, a rounded corner, the
+    // home indicator); they follow a resize, unlike an explicit SetSafeArea rectangle.
+    static void SetSafeMargins(SafeMargins margins);
+    // Forgets an explicit safe area and any margins: the whole screen is safe again.
     static void ResetSafeArea();
 };
 
