@@ -3,7 +3,9 @@
 #include <functional>
 
 #include "characters/ActorWorld.h"
+#include "game/characters/CharDialog.h"
 #include "game/inventory/ToolManager.h"
+#include "game/places/FieldLinks.h"
 #include "game/time/EnergyBar.h"
 #include "game/ui/UIManager.h"
 #include "platform/render/ui/Image.h"
@@ -272,4 +274,24 @@ TEST_F(CharacterActions, EndingAFishingAttemptWearsTheRod) {
     player->PullFishingRod();
     Run(1.0f);
     EXPECT_NEAR(data().tool_data["fishingrod"].use, 0.92f, 1e-5);
+}
+
+// The last gathering action of the day says "needSleep" as it completes; the bar's end in the
+// same frame must not take the bubble away before the player reads it.
+TEST_F(CharacterActions, TheLastGatheringActionsNeedSleepBubbleStaysWhenTheBarEnds) {
+    data().numGather = 1;
+    player->action = [] { game::FieldLinks::UseGatheringAction(); };
+    player->Gather(-1);
+    ASSERT_TRUE(ui().IsBarShown());
+    Run(4.1f);  // the gather's delay, then a frame
+    EXPECT_EQ(data().numGather, 0);
+    EXPECT_FALSE(ui().IsBarShown());
+    ASSERT_NE(ui().dialog.get(), nullptr);
+    EXPECT_TRUE(ui().dialog->IsShown()) << "the bubble is on screen";
+    EXPECT_EQ(ui().dialog->message(), db.Message("needSleep").EN);
+    // A cancelled action still takes both away.
+    player->Gather(-1);
+    player->StopAction();
+    EXPECT_FALSE(ui().dialog->IsShown());
+    EXPECT_FALSE(ui().IsBarShown());
 }

@@ -41,7 +41,15 @@ void CharUI::ActionProgress(float time) {
                     0.0f, 1.0f, time, [img](float v) { img->fillAmount = v; }, img)
                 .SetEase(gp::Ease::Linear)
                 .SetRealTime()
-                .OnComplete([this] { StopAction(); });
+                .OnComplete([this] { EndFill(); });
+}
+
+// The bar has filled: it goes. The bubble was hidden when the action began, so a bubble on
+// screen now was shown by the action's own end in this same frame (the last gathering action's
+// "needSleep", say) and stays for the player to read.
+void CharUI::EndFill() {
+    fill_.Kill();
+    if (gp::SceneObject* b = BarObject()) b->SetActive(false);
 }
 
 // Stops the fill and hides the bar and the bubble.

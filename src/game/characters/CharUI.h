@@ -37,6 +37,7 @@ class CharUI : public gp::Component {
 
   private:
     gp::SceneObject* BarObject() const;
+    void EndFill();
     gp::Tween fill_;
 };
 

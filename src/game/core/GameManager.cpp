@@ -19,6 +19,7 @@
 #include "game/ui/MenuController.h"
 #include "game/ui/ParticlesManager.h"
 #include "game/ui/UIManager.h"
+#include "platform/render/ui/CanvasGroup.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/World.h"
 #include "platform/audio/AudioManager.h"
@@ -51,7 +52,20 @@ void GameManager::Awake() {
         uiManager = canvas->GetComponent<UIManager>();
 }
 
+// The title shows only the title: until the house starts, the interface root is neither drawn
+// nor tappable. It stays active meanwhile, so that its panels wake and start as usual before
+// the record is announced.
+void GameManager::ShowInterface(bool value) {
+    if (!uiManager) return;
+    auto* group = uiManager->GetComponent<gp::CanvasGroup>();
+    if (!group) group = uiManager->object().AddComponent<gp::CanvasGroup>();
+    group->groupAlpha = value ? 1.0f : 0.0f;
+    group->interactable = value;
+    group->blocksRaycasts = value;
+}
+
 void GameManager::Start() {
+    ShowInterface(false);  // before the first frame is drawn or tapped
     save = SaveManager::Ins;
     if (!save) {
         gp::Log::Error("GameManager: no SaveManager in the world; the game cannot start.");
@@ -111,6 +125,7 @@ void GameManager::onSaveFailed(const std::string& messageKey) {
 
 void GameManager::StartGame() {
     if (uiManager) uiManager->object().SetActive(true);
+    ShowInterface(true);
 }
 
 void GameManager::OnApplicationPause(bool paused) {

@@ -69,6 +69,7 @@ class GameManager : public gp::Component, public AnimalCounters {
 
   private:
     void TakeAndShareScreenshot();
+    void ShowInterface(bool value);
     std::string lastSharedImage_;
 };
 
