@@ -16,7 +16,7 @@ install_missing() {
 # What building and running the game needs.
 GP_RUNTIME_PACKAGES=(build-essential cmake ninja-build pkg-config
     libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-    libssl-dev nlohmann-json3-dev libcurl4-openssl-dev ca-certificates
+    libssl-dev nlohmann-json3-dev libcurl4-openssl-dev ca-certificates libthai-dev
     fonts-thai-tlwg fonts-noto-core)
 # What the tests and benchmarks need on top.
 GP_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev)

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/render/FontLibrary.h"
+#include "platform/render/ThaiWordBreak.h"
 
 namespace gp {
 
@@ -172,11 +173,23 @@ std::vector<std::string> TextRenderer::Wrap(const std::string& text, const TextS
                     line = space ? "" : piece;
                 }
             };
-            for (auto& p : SplitWords(para)) {
-                if (!p.space && WidthOf(font, p.text) > style.wrapWidth) {
-                    for (auto& c : SplitClusters(p.text)) place(c, false);
+            // A word wider than a line breaks between letter clusters, the rule of last resort.
+            auto placeWord = [&](const std::string& word) {
+                if (WidthOf(font, word) > style.wrapWidth) {
+                    for (auto& c : SplitClusters(word)) place(c, false);
                 } else {
-                    place(p.text, p.space);
+                    place(word, false);
+                }
+            };
+            for (auto& p : SplitWords(para)) {
+                if (p.space) {
+                    place(p.text, true);
+                } else if (HasThai(p.text)) {
+                    // Thai runs words together without spaces: a line may end between any two
+                    // of its words, found by the dictionary of the word breaker.
+                    for (auto& w : ThaiWordBreak::Words(p.text)) placeWord(w);
+                } else {
+                    placeWord(p.text);
                 }
             }
             lines.push_back(TrimRight(line));
