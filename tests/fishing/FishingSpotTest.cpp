@@ -200,9 +200,9 @@ TEST_F(FishingTest, TravellingCancelsAndAUsedLureStaysUsed) {
     ASSERT_EQ(Lures(), 2);
     ASSERT_NE(ui->map, nullptr);
     ui->map->GoToScene("Home");
-    EXPECT_FALSE(spot->isFishing);
-    EXPECT_FALSE(rope().ropeReady);
+    spot = nullptr;  // the lake is gone with its spots
     EXPECT_FALSE(player().IsActing());
+    EXPECT_FALSE(player().cancelAction);
     Run(3.0f);
     EXPECT_EQ(world->sceneName(), "Home");
     EXPECT_EQ(Lures(), 2);
