@@ -38,6 +38,7 @@
 #include "game/farming/Plot.h"
 #include "game/farming/Soil.h"
 #include "game/fishing/FishingComponents.h"
+#include "game/time/DayHud.h"
 #include "game/places/AScene.h"
 #include "game/places/ActivitiesScene.h"
 #include "game/places/EngineerScene.h"
@@ -121,6 +122,7 @@ void RegisterGameComponents() {
     r.Register<ItemSlotQuest>();
     r.Register<CharTradeUI>();
     r.Register<InHouseScene>();
+    r.Register<DayHud>();
     RegisterCustomisationComponents();
     RegisterFishingComponents();
     RegisterShellComponents();

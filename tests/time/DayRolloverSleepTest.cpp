@@ -75,6 +75,46 @@ TEST_F(SleepTest, ConfirmFadesOutRollsOverAndFadesBack) {
     EXPECT_FALSE(house->IsSleeping());
 }
 
+// Both the save manager of the house and the one of a game started again afterwards read
+// the same folder with the game's own file key.
+game::SaveManager::Services ServicesOn(const std::string& folder, gp::Preferences& prefs) {
+    game::SaveManager::Services s;
+    s.prefs = &prefs;
+    s.systemLanguage = "en";
+    s.scheduleRealTime = [](float, std::function<void()>) {};
+    s.folder = folder;
+    std::string why;
+    auto cipher = game::SaveCipherSettings::FromSettingsFile(std::string(GP_SOURCE_CONTENT_DIR) + "/settings.json", &why);
+    EXPECT_TRUE(cipher.has_value()) << why;
+    if (cipher) s.cipher = *cipher;
+    return s;
+}
+
+TEST_F(SleepTest, SavesTheEveningAndAgainTheNewMorning) {
+    save->Configure(ServicesOn(saveDir.Path(), prefs));
+    save->lang = "EN";
+    data().time.time = 21;
+    data().time.day = 3;
+    std::vector<std::pair<int, int>> saved;  // (day, hour) of each written record
+    save->onSaved = [&] { saved.emplace_back(data().time.day, data().time.time); };
+    SleepThroughTheNight();
+    const std::vector<std::pair<int, int>> expected{{3, 21}, {4, 6}};
+    EXPECT_EQ(saved, expected);
+    // What is on disk is the morning: a game killed now and started again wakes on day 4.
+    gp::Preferences otherPrefs;
+    {
+        game::SaveManager again(ServicesOn(saveDir.Path(), otherPrefs));
+        again.Load();
+        if (again.data) {
+            EXPECT_EQ(again.data->time.day, 4);
+            EXPECT_EQ(again.data->time.time, 6);
+        } else {
+            ADD_FAILURE() << "no record read back";
+        }
+    }
+    game::SaveManager::Ins = save.get();
+}
+
 TEST_F(SleepTest, FifthNightOffersTheRatingThenNeverAgain) {
     const int expected[] = {1, 2, 3, 4, -1, -1};
     for (int night = 0; night < 6; ++night) {

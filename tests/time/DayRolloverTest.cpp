@@ -51,12 +51,14 @@ TEST_F(DayRolloverTest, ResetsClockGatheringAndDrawsPeople) {
     data.numGather = 0;
     data.people["engineer"].place = "Engineer";
     data.people["engineer"].genQuest = true;
+    data.people["engineer"].tradeNum = 2;
     Make().Run();
     EXPECT_EQ(data.time.time, 6);
     EXPECT_EQ(data.time.day, 5);
     EXPECT_EQ(data.numGather, 23);
     EXPECT_EQ(data.people["engineer"].place, "");
     EXPECT_FALSE(data.people["engineer"].genQuest);
+    EXPECT_EQ(data.people["engineer"].tradeNum, 0) << "the trade limit is per day, even for a villager kept at Home";
     EXPECT_EQ(Count("people"), 1);
 }
 

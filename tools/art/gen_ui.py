@@ -24,7 +24,7 @@ def round_base(face=CREAM, rim=CREAM3):
 
 svg("ui/btn_round", (0, 0, 160, 160), round_base())
 menu = {"bag": I.bag(), "tools": I.toolbox(), "avatar": I.shirt(), "view": I.camera(),
-        "map": I.mapicon(), "deco": I.armchair(), "settings": I.gear()}
+        "map": I.mapicon(), "deco": I.armchair(), "settings": I.gear(), "talk": I.talk()}
 for k, body in menu.items():
     svg(f"ui/btn_{k}", (0, 0, 160, 160), round_base() + "\n" + icon_in(body, 128, 108, 80, 78))
 svg("ui/btn_close", (0, 0, 160, 160), round_base(RED, RED2).replace('fill="#ffffff" stroke-width="4" opacity="0.6"', 'fill="none"') + "\n" + icon_in(I.xmark(), 128, 100, 80, 78))
@@ -237,6 +237,10 @@ svg("ui/icon_lock", (0, 0, 128, 128), I.padlock())
 svg("ui/clock_plate", (0, 0, 420, 100), f'''<rect x="40" y="14" width="374" height="72" rx="36" fill="{OUT}" opacity="0.25"/>
 <rect x="40" y="8" width="374" height="72" rx="36" fill="#fffaf0" {st(4)}/>
 {icon_in(I.clock(), 128, 92, 48, 46)}''')
+
+# HUD plate: a cream pill under the day, hour and work figures (drawn sliced, any width)
+svg("ui/hud_plate", (0, 0, 200, 100), f'''<rect x="4" y="14" width="192" height="80" rx="40" fill="{OUT}" opacity="0.25"/>
+<rect x="4" y="6" width="192" height="80" rx="40" fill="#fffaf0" {st(4)}/>''')
 
 # ---- language badges (letters drawn as strokes) and the Thai flag ----
 def badge(color, rim, letters):

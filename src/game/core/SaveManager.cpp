@@ -136,6 +136,7 @@ void SaveManager::Configure(Services services) {
     gp::Cipher cipher(services_.cipher.password, services_.cipher.salt, services_.cipher.iv);
     if (cipher.Valid()) {
         cipher_ = std::move(cipher);
+        savingBlocked_.clear();  // set up again with a usable key: saving works again
     } else {
         savingBlocked_ = "the save key settings are unusable (" + cipher.Error() + ")";
     }

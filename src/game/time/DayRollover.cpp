@@ -211,6 +211,8 @@ void DayRollover::CalculatePeople() {
     for (auto& [key, person] : data_.people) {
         person.place.clear();
         person.genQuest = false;
+        // Two trades a day: a villager who stays at Home day after day asks again each morning.
+        person.tradeNum = 0;
     }
     Call(generatePeople);
 }

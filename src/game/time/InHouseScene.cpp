@@ -106,6 +106,9 @@ void InHouseScene::Sleep() {
 
 void InHouseScene::NextDay() {
     if (gm && gm->time) gm->time->NextDay();
+    // The evening was saved before the night; the new morning is saved too, so a game killed
+    // after waking starts again on the new day instead of replaying the night.
+    if (save) save->Save(true);
     auto wake = [self = HandleAs<InHouseScene>()] {
         InHouseScene* s = self.get();
         if (!s) return;
