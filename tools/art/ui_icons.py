@@ -330,3 +330,10 @@ def bed():
 <rect x="28" y="52" width="30" height="18" rx="8" fill="#ffffff" {st(4)}/>
 <rect x="20" y="92" width="104" height="10" rx="4" fill="#a86b35" {st(4)}/>
 <path d="M86 30 L100 30 L86 44 L100 44" fill="none" {st(4)}/>'''
+
+def talk(fill="#5fb3e6"):
+    # a speech balloon with three dots: "talk instead"
+    return f'''<path d="M30 22 L98 22 Q114 22 114 38 L114 74 Q114 90 98 90 L58 90 L34 110 L38 90 L30 90 Q14 90 14 74 L14 38 Q14 22 30 22 Z" fill="{fill}" {st(5)}/>
+<circle cx="42" cy="56" r="8" fill="#ffffff"/>
+<circle cx="64" cy="56" r="8" fill="#ffffff"/>
+<circle cx="86" cy="56" r="8" fill="#ffffff"/>'''

@@ -4,6 +4,7 @@
 #include "game/core/Database.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveManager.h"
+#include "game/dialog/VillagerTap.h"
 #include "game/inventory/AStorage.h"
 #include "game/inventory/BagManager.h"
 #include "game/inventory/InventoryLinks.h"
@@ -53,6 +54,7 @@ void CharTradeUI::Describe(gp::Fields& f) {
     f("needText", needText);
     f("prevBtn", prevBtn);
     f("nextBtn", nextBtn);
+    f("talkBtn", talkBtn);
     f("dialog", dialog);
     f("dialogItemImage", dialogItemImage);
     f("tagText", tagText);
@@ -70,6 +72,7 @@ void CharTradeUI::Awake() {
     OnClick(prevBtn.get(), [this] { onPrev(); });
     OnClick(nextBtn.get(), [this] { onNext(); });
     OnClick(tradeBtn.get(), [this] { Trade(); });
+    OnClick(talkBtn.get(), [this] { Talk(); });
     if (req) req->SetActive(false);
     if (dialog) dialog->SetActive(false);
     if (tokenTxt) LanguageSelector::Set(tokenTxt.get(), std::to_string(rewardToken));
@@ -180,6 +183,13 @@ void CharTradeUI::Trade() {
     item = nullptr;
     Sfx("questcomplete", 0.2f);
     CloseTrade();
+}
+
+void CharTradeUI::Talk() {
+    CloseTrade();
+    Sfx("click", 1.5f);
+    // The offer stays: the next tap on the villager asks for the same item again.
+    if (Character* villager = character.get()) TalkToVillager(*villager);
 }
 
 // The request shows items[index]: its picture and its count out of the two asked.

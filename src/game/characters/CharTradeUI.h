@@ -29,6 +29,7 @@ class CharTradeUI : public gp::Component {
     gp::Handle<gp::Text> needText;
     gp::Handle<gp::SceneObject> prevBtn;
     gp::Handle<gp::SceneObject> nextBtn;
+    gp::Handle<gp::SceneObject> talkBtn;  // talk instead: closes the bubble and opens the dialog
     // The trade box: the item's picture, the captions and the number of tokens offered.
     gp::Handle<gp::SceneObject> dialog;
     gp::Handle<gp::Image> dialogItemImage;
@@ -60,6 +61,8 @@ class CharTradeUI : public gp::Component {
     void ShowTradeBox();
     // The trade button.
     void Trade();
+    // The talk button: the offer is put away and the villager talks (greeting, then quests).
+    void Talk();
 
   private:
     // Shows `items[index]` in the request bubble.

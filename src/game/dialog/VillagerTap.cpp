@@ -76,10 +76,15 @@ bool TradeStep(Character& villager, GameManager& gm) {
 void TapVillager(Character& villager) {
     GameManager* gm = GameManager::Ins;
     if (!gm || !villager.data || !villager.personData) return;
+    if (villager.data->place == "Home" && TradeStep(villager, *gm)) return;
+    TalkToVillager(villager);
+}
+
+void TalkToVillager(Character& villager) {
+    GameManager* gm = GameManager::Ins;
+    if (!gm || !villager.data || !villager.personData) return;
     PersonSaveData& data = *villager.data;
     const PersonData& person = *villager.personData;
-
-    if (data.place == "Home" && TradeStep(villager, *gm)) return;
 
     DialogManager* dialog = gm->uiManager ? gm->uiManager->dialog : nullptr;
     if (!dialog) return;

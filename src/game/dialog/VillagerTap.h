@@ -8,4 +8,8 @@ class Character;
 // The tap handler of every villager.
 void TapVillager(Character& villager);
 
+// The conversation itself, without asking for a trade first: the greeting, then the quests.
+// The trade bubble's talk button opens it, so no quest is ever behind a trade.
+void TalkToVillager(Character& villager);
+
 }  // namespace game
