@@ -81,7 +81,10 @@ TEST_F(PlotTest, DigPlantWaterThroughTaps) {
     ASSERT_EQ(Tap(&plot->object()), "");
     Run(Delay("water"));
     EXPECT_TRUE(record().watering);
-    for (game::Soil* s : plot->soils) EXPECT_EQ(s->soilSp->color.r, 0.8f);
+    for (game::Soil* s : plot->soils) {
+        EXPECT_EQ(s->soilSp->color.r, 0.8f);
+        EXPECT_EQ(s->soilSp->sprite, "prop/soil_watered") << "wet earth reads darker than dry";
+    }
     ASSERT_EQ(Tap(&plot->object()), "");
     EXPECT_EQ(Bubble(), Msg("watered"));
     EXPECT_EQ(data().numGather, 20);

@@ -148,6 +148,29 @@ TEST_F(ToolPanelTest, RepairButtonStaysDisabledWithoutPartsOrWithASoundTool) {
     }
 }
 
+TEST_F(ToolPanelTest, EachTileShowsTheWearLeftAsABar) {
+    record("hammer").use = 0.2f;
+    record("sickle").use = 0.4f;
+    StartGame();
+    OpenPanel();
+    struct Case {
+        const char* tool;
+        float fill;
+        float green;  // the bar's green: high while sound, lower when worn or nearly broken
+    } cases[] = {{"hammer", 0.2f, 0.33f}, {"sickle", 0.4f, 0.79f}, {"axe", 1.0f, 0.73f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tool);
+        ASSERT_NE(tile(c.tool)->wearBar, nullptr);
+        EXPECT_FLOAT_EQ(tile(c.tool)->wearBar->fillAmount, c.fill);
+        EXPECT_FLOAT_EQ(tile(c.tool)->wearBar->color.g, c.green);
+    }
+    // One use of the axe shortens its bar at once.
+    tools().SelectTool("axe", false);
+    tools().UseCurrentTool();
+    EXPECT_FLOAT_EQ(tile("axe")->wearBar->fillAmount, record("axe").use);
+    EXPECT_LT(tile("axe")->wearBar->fillAmount, 1.0f);
+}
+
 TEST_F(ToolPanelTest, ClosingThePanelHidesTheRepairBox) {
     StartGame();
     menu().ShowToolRepair();

@@ -10,6 +10,7 @@ void Soil::Describe(gp::Fields& f) {
     f("plantTf", plantTf);
     f("point", point);
     f("soilSp", soilSp);
+    f("wetSprite", wetSprite);
 }
 
 gp::Vec2 Soil::PointPosition() const {
@@ -33,7 +34,15 @@ void Soil::Hide() {
 }
 
 void Soil::SetWatered(bool watered) {
-    if (soilSp) soilSp->color = watered ? kWatered : kDry;
+    gp::SpriteRenderer* sp = soilSp.get();
+    if (!sp) return;
+    sp->color = watered ? kWatered : kDry;
+    if (wetSprite.empty()) return;
+    if (drySprite_.empty() && sp->sprite != wetSprite) drySprite_ = sp->sprite;
+    if (watered)
+        sp->sprite = wetSprite;
+    else if (!drySprite_.empty())
+        sp->sprite = drySprite_;
 }
 
 void Soil::ClearCrop() {

@@ -24,6 +24,9 @@ class Soil : public gp::Component {
     gp::Handle<gp::SceneObject> point;      // where the player stands to harvest here
     gp::Handle<gp::SpriteRenderer> soilSp;  // the soil sprite
     gp::Handle<gp::SceneObject> tree;       // the crop picture now shown, or none
+    // The wet-earth picture shown while watered (with the grey tint), so a watered spot reads
+    // as clearly darker; "" keeps the one picture for both.
+    std::string wetSprite;
 
     void Describe(gp::Fields& f) override;
 
@@ -35,7 +38,7 @@ class Soil : public gp::Component {
     void Show();
     // Hides the spot: no crop picture, dry soil, the spot itself hidden.
     void Hide();
-    // Soil colour by the day's watering.
+    // Soil colour (and picture) by the day's watering.
     void SetWatered(bool watered);
     // Puts the template's picture on the spot, replacing any earlier one; false when missing.
     bool ShowCrop(const std::string& templatePath);
@@ -47,6 +50,7 @@ class Soil : public gp::Component {
     void ClearCrop();
 
   private:
+    std::string drySprite_;  // the picture the spot had before it was first watered
     std::string treePath_;  // template of the picture now shown
 };
 

@@ -21,6 +21,7 @@ void ToolSlot::Describe(gp::Fields& f) {
     f("image", image);
     f("fixSign", fixSign);
     f("level", level);
+    f("wearBar", wearBar);
     f("color1", color1);
     f("color2", color2);
     f("color3", color3);
@@ -51,6 +52,21 @@ void ToolSlot::Load(const std::string& sprite) {
     if (!save) save = SaveManager::Ins;
     if (image) image->sprite = sprite;
     SetText();
+    ShowWear();
+}
+
+void ToolSlot::ShowWear() {
+    gp::Image* bar = wearBar.get();
+    ToolData* d = data();
+    if (!bar || !d) return;
+    const float left = std::clamp(d->use, 0.0f, 1.0f);
+    bar->fillAmount = left;
+    if (left > 0.5f)
+        bar->color = {0.43f, 0.73f, 0.29f, 1};
+    else if (left > 0.25f)
+        bar->color = {0.97f, 0.79f, 0.28f, 1};
+    else
+        bar->color = {0.91f, 0.33f, 0.25f, 1};
 }
 
 void ToolSlot::SelectTool() {
@@ -71,6 +87,7 @@ void ToolSlot::UseTool() {
     if (!d) return;
     d->use -= useRate;
     if (d->use <= 0) d->use = 0;
+    ShowWear();
 }
 
 void ToolSlot::RepairTool() {
@@ -83,6 +100,7 @@ void ToolSlot::CheckStatus(bool own) {
     if (!own) return;
     ToolData* d = data();
     if (fixSign) fixSign->SetActive(d && d->use <= 0);
+    ShowWear();
     if (noti || !save || !save->data) return;
     const auto& news = save->data->notifications;
     if (std::find(news.begin(), news.end(), toolName()) != news.end())

@@ -27,6 +27,7 @@ class ToolSlot : public gp::Component {
     gp::Handle<gp::Image> image;               // the tool's icon
     gp::Handle<gp::SceneObject> fixSign;       // the broken sign, hidden at creation
     gp::Handle<gp::Text> level;                // "LV.2", "LV.MAX"
+    gp::Handle<gp::Image> wearBar;             // the wear left, a filled bar under the level
     gp::Color color1{0.35f, 0.55f, 0.25f, 1};  // level 1
     gp::Color color2{0.2f, 0.45f, 0.75f, 1};   // level 2
     gp::Color color3{0.6f, 0.3f, 0.7f, 1};     // levels 3 and 4
@@ -58,6 +59,8 @@ class ToolSlot : public gp::Component {
     void CheckStatus(bool own);
     // The level text and its colour.
     void SetText();
+    // The wear bar: filled to the wear left, green while sound, yellow when worn, red near broken.
+    void ShowWear();
     // The selection highlight: squash and spring back, icon wobbling back and forth.
     void ActiveSlot();
     // Stops the highlight and puts the tile and icon back at rest.
