@@ -244,7 +244,8 @@ std::vector<gp::ContentError> MissingNameErrors(const std::string& contentDir, c
     for (const auto& [key, item] : db.items)
         if (!sprite(item.image))
             out.push_back({"db/items.json", key + ".image", "sprite \"" + item.image + "\" does not exist"});
-    for (const auto& [key, person] : db.people) {
+    for (const auto& [personKey, person] : db.people) {
+        const std::string& key = personKey;  // a lambda may not capture a structured binding on the web's compiler
         auto check = [&](const QuestData& q) {
             std::string image;
             switch (q.rewardType) {

@@ -259,7 +259,8 @@ void ProgressionWalk::Complete(const QuestData& q) {
 
 std::vector<ProgressionWalk::Blocked> ProgressionWalk::BlockedQuests() const {
     std::vector<Blocked> out;
-    for (const auto& [key, person] : db_.people) {
+    for (const auto& [personKey, person] : db_.people) {
+        const std::string& key = personKey;  // a lambda may not capture a structured binding on the web's compiler
         auto check = [&](const QuestData& q) {
             if (state_.passed.count(q.name)) return;
             Blocked b{key, q.name, {}};
