@@ -141,3 +141,28 @@ TEST_F(MapMarkersTest, OneConstructionCelebratedPerOpening) {
 }
 
 }  // namespace
+
+namespace {
+// The pin over the place the player stands in, and only there; the house counts as Home. It
+// takes no taps, so the place under it can still be chosen.
+TEST_F(MapMarkersTest, YouAreHereMarksOnlyThePlaceThePlayerIsIn) {
+    struct Case {
+        const char* scene;
+        const char* pinned;
+    };
+    const Case cases[] = {{"Farm", "Farm"}, {"InHouse", "Home"}, {"Lakehouse", "Lakehouse"}, {"Home", "Home"}};
+    for (const Case& c : cases) {
+        real->GoToScene(c.scene);
+        real->Show(true);
+        int shown = 0;
+        for (auto& place : bg->children())
+            if (gp::SceneObject* pin = place->FindChild("label"); pin && pin->activeSelf()) {
+                ++shown;
+                EXPECT_EQ(place->name(), c.pinned) << c.scene;
+                EXPECT_FALSE(pin->GetComponent<gp::Image>()->raycastTarget);
+            }
+        EXPECT_EQ(shown, 1) << c.scene;
+        real->Show(false);
+    }
+}
+}  // namespace

@@ -72,7 +72,16 @@ void MapManager::Show(bool value) {
     if (!save || !save->data) return;
     Celebrate();
     PlacePeople();
+    ShowYouAreHere();
     CheckVeggie();
+}
+
+void MapManager::ShowYouAreHere() {
+    if (!bg) return;
+    std::string here = curScene.empty() ? world().sceneName() : curScene;
+    if (here == "InHouse") here = "Home";  // the house stands at Home on the map
+    for (auto& place : bg->children())
+        if (gp::SceneObject* pin = place->FindChild("label")) pin->SetActive(place->name() == here);
 }
 
 void MapManager::Celebrate() {

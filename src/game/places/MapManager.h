@@ -46,6 +46,8 @@ class MapManager : public gp::Component {
     void GoToScene(const std::string& scene);
     // Opens (with the villagers, the crops and one construction celebration) or closes the panel.
     void Show(bool value);
+    // Raises the "you are here" pin over the place the player is in (the house counts as Home).
+    void ShowYouAreHere();
 
     // --- markers (MapManagerMarkers.cpp)
     // Every marker from the loaded state, once after start-up.
