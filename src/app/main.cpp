@@ -9,8 +9,10 @@
 #include "game/core/SaveManager.h"
 #include "platform/storage/FolderLock.h"
 #include "platform/storage/Paths.h"
+#include "platform/system/Allocator.h"
 
 int main(int argc, char** argv) {
+    gp::KeepLargeBlocksMapped();
     std::string error;
     gp::AppOptions options = gp::CommandLine::Parse(argc, argv, error);
     if (!error.empty()) {
