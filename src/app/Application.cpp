@@ -241,9 +241,11 @@ int WebBackgroundWatch(void* arg, SDL_Event* e) {
 
 int Application::Run() {
     if (options_.checkContent) {
+        // The checks read the content folder through Paths, so the chosen folder is set first:
+        // otherwise the table checks would judge the default folder while the report names DIR.
+        if (!options_.contentDir.empty()) Paths::SetContentDir(options_.contentDir);
         hooks_->RegisterComponents();
-        return ContentChecker::RunAndPrint(
-            options_.contentDir.empty() ? Paths::ContentDir() : options_.contentDir, std::cout);
+        return ContentChecker::RunAndPrint(Paths::ContentDir(), std::cout);
     }
     std::string error;
     if (!Init(error)) {

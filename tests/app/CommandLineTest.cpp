@@ -3,6 +3,13 @@
 
 #include "app/CommandLine.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/storage/TestFolder.h"
+
 namespace {
 
 TEST(CommandLine, ReadsEveryOption) {
@@ -53,3 +60,21 @@ TEST(CommandLine, RefusesMistakes) {
 }
 
 }  // namespace
+
+#ifdef GP_GREENPATCH_EXE
+// The content check judges the folder it is given, tables included: a copy of the content whose
+// item table is broken must be reported as broken, not passed on the strength of the default folder.
+TEST(CommandLine, CheckContentReadsTheTablesOfTheGivenFolder) {
+    gptest::TestFolder folder;
+    const std::filesystem::path dir = std::filesystem::path(folder.Path()) / "content";
+    std::filesystem::copy(GP_SOURCE_CONTENT_DIR, dir, std::filesystem::copy_options::recursive);
+    std::ofstream(dir / "db" / "items.json", std::ios::trunc) << "{ not json";
+    const std::filesystem::path out = std::filesystem::path(folder.Path()) / "out.txt";
+    const std::string cmd = std::string(GP_GREENPATCH_EXE) + " --check-content --content-dir " + dir.string() +
+                            " > " + out.string() + " 2>&1";
+    EXPECT_NE(std::system(cmd.c_str()), 0);
+    std::ifstream in(out);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("db/items.json"), std::string::npos) << text;
+}
+#endif
