@@ -20,6 +20,7 @@
 #include "platform/render/SortingLayers.h"
 #include "platform/render/SpriteCache.h"
 #include "platform/render/TextRenderer.h"
+#include "platform/render/ui/UiLayout.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/World.h"
 #include "platform/sdl/SdlPlatform.h"
@@ -175,8 +176,12 @@ bool Application::Frame() {
     world_->Tick(dt);
     AudioManager::Get().Update(dt);
     WebGet::Poll();
-    renderer_->Draw(*world_);
-    platform_->Present();
+    if (drawFrames_) {
+        renderer_->Draw(*world_);
+        platform_->Present();
+    } else {
+        UiLayout::Run(*world_);
+    }
     return !quit_;
 }
 

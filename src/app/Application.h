@@ -41,6 +41,10 @@ class Application {
 
     // Runs frames as fixed 1/60 s steps whatever the backend (scripts and tests).
     void SetFixedStep(bool fixed) { fixedStep_ = fixed; }
+    // Whether frames are drawn (the default). A test that only taps and reads the record may
+    // leave drawing out: the layout still runs every frame, so taps land where they would, and
+    // Screenshot still draws.
+    void SetDrawFrames(bool draw) { drawFrames_ = draw; }
     // Draws the current state and writes it to a PNG file.
     bool Screenshot(const std::string& path);
     // The going-to-the-background event (true) or coming back (false).
@@ -69,6 +73,7 @@ class Application {
     std::string title_ = "Greenpatch";
     int width_ = 1280, height_ = 720;
     bool fixedStep_ = false;
+    bool drawFrames_ = true;
     bool quit_ = false;
     bool started_ = false;
     bool inBackground_ = false;

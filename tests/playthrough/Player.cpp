@@ -44,6 +44,7 @@ Player::Player(unsigned long long seed) : hooks_(std::make_unique<gp::Greenpatch
     auto options = gptest::GameDriver::Options::Game(*hooks_);
     options.width = 320;
     options.height = 180;
+    options.draw = false;
     driver_ = std::make_unique<gptest::GameDriver>(options);
     if (!driver_->ok()) return;
     driver_->seed(seed);

@@ -32,6 +32,7 @@ GameDriver::GameDriver(Options options) {
     app_ = std::make_unique<gp::Application>(o, options.hooks);
     ok_ = app_->Init(error_);
     app_->SetFixedStep(true);
+    app_->SetDrawFrames(options.draw);
     automation_ = std::make_unique<gp::Automation>(*app_);
 }
 

@@ -26,6 +26,7 @@ class GameDriver {
         int width = 1280, height = 720;
         gp::GameHooks* hooks = nullptr;  // nullptr = the platform alone (no game components)
         bool audio = true;
+        bool draw = true;  // false: frames are not drawn (screenshots still are)
         // The whole game through `hooks`, without rendering sound.
         static Options Game(gp::GameHooks& hooks) {
             Options o;
