@@ -4,6 +4,8 @@
 
 #include "../tests/core/SampleStates.h"
 #include "game/core/SaveData.h"
+#include "game/time/DayRollover.h"
+#include "platform/system/Random.h"
 
 namespace benchvillage {
 
@@ -42,6 +44,17 @@ inline game::SaveData VillageLateGame() {
         person.endTime = 20;
     }
     return d;
+}
+
+// One night's rollover of the record alone, with the hatching and growing days the game uses.
+inline void RollOverOneNight(game::SaveData& d, game::AnimalCounters& counters, gp::Random& random) {
+    game::DayRollover day(d, counters, random);
+    day.dayChick = 3;
+    day.dayChicken = 5;
+    day.dayHerbivore = 60;
+    day.maxChicken1 = game::DayRollover::kHenArea1Capacity;
+    day.maxChicken2 = game::DayRollover::kHenArea2Capacity;
+    day.Run();
 }
 
 }  // namespace benchvillage

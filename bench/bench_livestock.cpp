@@ -4,6 +4,7 @@
 // the same rollover over a record whose yards are empty.
 #include <benchmark/benchmark.h>
 
+#include "LateVillage.h"
 #include "game/core/SaveManager.h"
 #include "game/time/DayRollover.h"
 #include "platform/system/Random.h"
@@ -41,13 +42,7 @@ void BM_DayRolloverYards(benchmark::State& state) {
         game::SaveData d = start;
         game::AnimalCounters counters;
         state.ResumeTiming();
-        game::DayRollover day(d, counters, random);
-        day.dayChick = 3;
-        day.dayChicken = 5;
-        day.dayHerbivore = 60;
-        day.maxChicken1 = game::DayRollover::kHenArea1Capacity;
-        day.maxChicken2 = game::DayRollover::kHenArea2Capacity;
-        day.Run();
+        benchvillage::RollOverOneNight(d, counters, random);
         benchmark::DoNotOptimize(counters.numChicken);
     }
     state.SetLabel(state.range(0) == 1 ? "16 hens, 4 cattle" : "empty yards");

@@ -195,13 +195,7 @@ void BM_DayRolloverRecordOnly(benchmark::State& state) {
         game::SaveData d = late;
         game::AnimalCounters counters;
         state.ResumeTiming();
-        game::DayRollover day(d, counters, random);
-        day.dayChick = 3;
-        day.dayChicken = 5;
-        day.dayHerbivore = 60;
-        day.maxChicken1 = game::DayRollover::kHenArea1Capacity;
-        day.maxChicken2 = game::DayRollover::kHenArea2Capacity;
-        day.Run();
+        benchvillage::RollOverOneNight(d, counters, random);
         benchmark::DoNotOptimize(d.numGather);
     }
 }

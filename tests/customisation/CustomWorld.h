@@ -61,11 +61,6 @@ class CustomWorld : public gptest::GameWorld {
         gp::AudioManager::Get().ClearHistory();
     }
 
-    void Run(float seconds) {
-        int frames = static_cast<int>(seconds / 0.02f + 0.5f);
-        for (int i = 0; i < frames; ++i) Frame();
-    }
-
     // Taps an interface element by its path under the interface root; fails the test if a
     // finger could not reach it.
     void TapUi(const std::string& path) {

@@ -76,26 +76,8 @@ class FieldWorld : public gptest::GameWorld {
         return obj;
     }
 
-    void Run(float seconds) {
-        int frames = static_cast<int>(seconds / 0.02f + 0.5f);
-        for (int i = 0; i < frames; ++i) Frame();
-    }
+    std::string Tap(gp::SceneObject* obj) { return TapCollider(obj); }
 
-    // Taps the centre of an object's collider as a finger would; "" when it was the one hit.
-    std::string Tap(gp::SceneObject* obj) {
-        if (!obj || !obj->activeInHierarchy()) return "not shown";
-        auto* box = obj->GetComponent<gp::BoxCollider2D>();
-        if (!box) return "no collider";
-        gp::UiLayout::Run(*world);
-        gp::Vec2 p = gp::Camera::MainView(*world).WorldToScreen(obj->TransformPoint(box->offset));
-        return FingerTap(obj, p);
-    }
-
-    // The text now in the player's speech bubble ("" when none was shown).
-    std::string Bubble() {
-        game::CharDialog* d = gm->characterManager->ui ? gm->characterManager->ui->dialog.get() : nullptr;
-        return d ? d->message() : std::string();
-    }
     // The English text of a message key.
     std::string Msg(const std::string& key) { return db.Message(key).EN; }
 

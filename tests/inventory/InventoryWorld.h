@@ -72,11 +72,6 @@ class InventoryWorld : public gptest::GameWorld {
     }
 
     // Frames of 1/50 s (real and game time alike).
-    void Run(float seconds) {
-        int frames = static_cast<int>(seconds / 0.02f + 0.5f);
-        for (int i = 0; i < frames; ++i) Frame();
-    }
-
     std::string Tap(gp::SceneObject* obj) { return TapElement(obj); }
     std::string Tap(game::ItemSlot* slot) { return Tap(&slot->object()); }
     std::string Tap(gp::Button* b) { return Tap(&b->object()); }

@@ -98,25 +98,8 @@ class LivestockWorld : public gptest::GameWorld {
     game::LivestockArea* Grazing() { return Find<game::LivestockArea>("/livestock_area1"); }
     game::Foodtray* Tray() { return Find<game::Foodtray>("/foodtray"); }
 
-    void Run(float seconds) {
-        int frames = static_cast<int>(seconds / 0.02f + 0.5f);
-        for (int i = 0; i < frames; ++i) Frame();
-    }
+    std::string Tap(gp::SceneObject* obj) { return TapCollider(obj); }
 
-    // Taps the centre of an object's collider as a finger would; "" when it was the one hit.
-    std::string Tap(gp::SceneObject* obj) {
-        if (!obj || !obj->activeInHierarchy()) return "not shown";
-        auto* box = obj->GetComponent<gp::BoxCollider2D>();
-        if (!box) return "no collider";
-        gp::UiLayout::Run(*world);
-        gp::Vec2 p = gp::Camera::MainView(*world).WorldToScreen(obj->TransformPoint(box->offset));
-        return FingerTap(obj, p);
-    }
-
-    std::string Bubble() {
-        game::CharDialog* d = gm->characterManager->ui ? gm->characterManager->ui->dialog.get() : nullptr;
-        return d ? d->message() : std::string();
-    }
     void ClearBubble() {
         if (game::CharDialog* d = gm->characterManager->ui ? gm->characterManager->ui->dialog.get() : nullptr)
             d->Hide();

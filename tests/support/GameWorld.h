@@ -16,11 +16,15 @@
 #include <utility>
 #include <vector>
 
+#include "game/characters/CharDialog.h"
+#include "game/characters/CharUI.h"
+#include "game/characters/CharacterManager.h"
 #include "game/core/Database.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveManager.h"
 #include "game/ui/UIManager.h"
 #include "platform/audio/AudioManager.h"
+#include "platform/input/BoxCollider2D.h"
 #include "platform/input/EventSystem.h"
 #include "platform/input/HitTester.h"
 #include "platform/input/Input.h"
@@ -142,6 +146,28 @@ class GameWorld : public ::testing::Test {
         Frame();
         input.BeginFrame();  // the next frames see no pointer
         return "";
+    }
+
+    // Runs the world for `seconds` of game time in frames of 20 ms.
+    void Run(float seconds) {
+        int frames = static_cast<int>(seconds / 0.02f + 0.5f);
+        for (int i = 0; i < frames; ++i) Frame();
+    }
+
+    // Taps the centre of a world object's collider as a finger would; "" when it was the one hit.
+    std::string TapCollider(gp::SceneObject* obj) {
+        if (!obj || !obj->activeInHierarchy()) return "not shown";
+        auto* box = obj->GetComponent<gp::BoxCollider2D>();
+        if (!box) return "no collider";
+        gp::UiLayout::Run(*world);
+        gp::Vec2 p = gp::Camera::MainView(*world).WorldToScreen(obj->TransformPoint(box->offset));
+        return FingerTap(obj, p);
+    }
+
+    // The text now in the player's speech bubble ("" when none was shown).
+    std::string Bubble() {
+        game::CharDialog* d = gm->characterManager->ui ? gm->characterManager->ui->dialog.get() : nullptr;
+        return d ? d->message() : std::string();
     }
 
     // Taps an interface element at its centre as a finger would: it must be shown and the
