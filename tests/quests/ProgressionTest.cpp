@@ -31,6 +31,7 @@ using game::NameList;
 using game::PersonData;
 using game::QuestData;
 using game::QuestSetRandom;
+using game::TimeGame;
 using Reward = NameList::RewardType;
 
 namespace {
@@ -433,7 +434,8 @@ TEST_F(ProgressionTest, FactsAreReadFromTheScenesAndTemplates) {
 }
 
 // The content check's names: a scene naming a junk kind with no template, a wild plant giving an
-// item the table lacks, and an item or quest reward whose picture has no sprite file.
+// item the table lacks, an item or quest reward whose picture has no sprite file, and a villager
+// with nothing to say at night.
 TEST(ContentNamesTest, ReportsWhatLeadsNowhere) {
     namespace fs = std::filesystem;
     const fs::path dir = fs::temp_directory_path() / ("gp_names_" + std::to_string(::getpid()));
@@ -460,6 +462,8 @@ TEST(ContentNamesTest, ReportsWhatLeadsNowhere) {
     q.rewardType = Reward::Decorate;
     q.deco.image = "decoration/sprites/bed9";
     neighbour.quest_main.push_back(q);
+    for (TimeGame phase : {TimeGame::Morning, TimeGame::Noon, TimeGame::Evening})
+        neighbour.greeting[phase].emplace_back();
     db.people.emplace("villager1", neighbour);
 
     const game::ContentFacts facts = game::ContentFacts::Read(dir.string(), db);
@@ -470,5 +474,7 @@ TEST(ContentNamesTest, ReportsWhatLeadsNowhere) {
     EXPECT_NE(all.find("\"item/wood\" does not exist"), std::string::npos) << all;
     EXPECT_NE(all.find("\"decoration/sprites/bed9\" does not exist"), std::string::npos) << all;
     EXPECT_EQ(all.find("item/stone"), std::string::npos) << all;
+    EXPECT_NE(all.find("greeting.Night: no greeting"), std::string::npos) << all;
+    EXPECT_EQ(all.find("greeting.Noon"), std::string::npos) << all;
     fs::remove_all(dir);
 }

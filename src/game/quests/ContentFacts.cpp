@@ -267,6 +267,14 @@ std::vector<gp::ContentError> MissingNameErrors(const std::string& contentDir, c
         for (const QuestData& q : person.quest_main) check(q);
         for (const QuestSetRandom& set : person.quest_random)
             for (const QuestData& q : set.quests) check(q);
+        // A villager met at any hour has something to say at that hour (each line already
+        // carries both languages, or the table itself is refused).
+        for (TimeGame phase : {TimeGame::Morning, TimeGame::Noon, TimeGame::Evening, TimeGame::Night}) {
+            auto lines = person.greeting.find(phase);
+            if (lines == person.greeting.end() || lines->second.empty())
+                out.push_back({"db/people/" + key + ".json", "greeting." + std::string(TimeGameName(phase)),
+                               "no greeting for this time of day"});
+        }
     }
     return out;
 }

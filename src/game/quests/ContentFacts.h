@@ -68,7 +68,7 @@ struct ContentFacts {
 
 // Content-check problems for names the content uses that lead nowhere: items named by scenes
 // and templates that the item table lacks, templates that do not exist, and pictures (item
-// icons, quest reward pictures) with no sprite file.
+// icons, quest reward pictures) with no sprite file, and villagers silent at a time of day.
 std::vector<gp::ContentError> MissingNameErrors(const std::string& contentDir, const Database& db,
                                                 const ContentFacts& facts);
 
