@@ -1,13 +1,29 @@
 #include "playthrough/Player.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <iostream>
 #include <set>
 #include <sstream>
 
 #include "app/GreenpatchGame.h"
+#include "game/characters/CharTradeUI.h"
 #include "game/farming/Plot.h"
+#include "game/fishing/FishingSpot.h"
+#include "game/inventory/ItemSlot.h"
+#include "game/livestock/ChickenArea.h"
+#include "game/livestock/Cow.h"
+#include "game/livestock/Foodtray.h"
 #include "game/places/CollectableItem.h"
 #include "game/places/Junk.h"
+#include "game/places/UsefulArea.h"
+#include "platform/input/BoxCollider2D.h"
+#include "platform/input/HitTester.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
+#include "platform/render/ui/Button.h"
+#include "platform/render/ui/UiLayout.h"
+#include "platform/render/ui/Text.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 #include "platform/storage/Paths.h"
@@ -36,14 +52,40 @@ gp::SceneObject* FindActive(gp::SceneObject* root, const std::string& name) {
         if (gp::SceneObject* found = FindActive(child.get(), name)) return found;
     return nullptr;
 }
+bool Within(const gp::SceneObject* outer, const gp::SceneObject* o) {
+    for (; o; o = o->parent())
+        if (o == outer) return true;
+    return false;
+}
 }  // namespace
+
+// A tap on a thing in the world where the finger reaches it: its middle, or another part of it
+// when something (the player standing in front, a twin piece) covers the middle.
+bool Player::TapThing(gp::SceneObject& thing) {
+    auto* col = thing.GetComponent<gp::BoxCollider2D>();
+    if (!col || !col->enabled()) return driver_->tap(TapPath(thing));
+    gp::UiLayout::Run(driver_->world());
+    const gp::CameraView view = gp::Camera::MainView(driver_->world());
+    const gp::Vec2 c = col->WorldCenter();
+    const gp::Vec2 half{col->size.x * 0.35f, col->size.y * 0.35f};
+    for (gp::Vec2 d : {gp::Vec2{0, 0}, gp::Vec2{0, half.y}, gp::Vec2{-half.x, 0}, gp::Vec2{half.x, 0},
+                       gp::Vec2{0, -half.y}, gp::Vec2{-half.x, half.y}, gp::Vec2{half.x, half.y}}) {
+        const gp::Vec2 at = view.WorldToScreen({c.x + d.x, c.y + d.y});
+        if (at.x < 0 || at.y < 0 || at.x >= gp::Screen::Width() || at.y >= gp::Screen::Height()) continue;
+        if (!col->OverlapPoint({c.x + d.x, c.y + d.y})) continue;
+        const gp::HitResult hit = gp::HitTester::Test(driver_->world(), at);
+        if (hit && Within(&thing, hit.object)) return driver_->tapAt(at.x, at.y);
+    }
+    return false;
+}
 
 Player::Player(unsigned long long seed) : hooks_(std::make_unique<gp::GreenpatchGame>()) {
     db_.Load(gp::Paths::Join(gp::Paths::ContentDir(), "db"));
-    // A small screen of the usual shape: the same taps, far less to draw.
+    // The usual screen; nothing is drawn (the player reads the record and the scene), so its
+    // size costs nothing.
     auto options = gptest::GameDriver::Options::Game(*hooks_);
-    options.width = 320;
-    options.height = 180;
+    options.width = 1280;
+    options.height = 720;
     options.draw = false;
     driver_ = std::make_unique<gptest::GameDriver>(options);
     if (!driver_->ok()) return;
@@ -65,30 +107,135 @@ nlohmann::json Player::State(const std::string& pointer) { return driver_->state
 
 void Player::PlayDay() {
     LeaveHouse();
-    TalkToVillagers();
-    Eat();
-    ClearJunk();
-    TalkToVillagers();
-    PickPlants();
-    Farm();
-    TalkToVillagers();
-    // The other places, each once a day while the day lasts (a locked place can be visited
-    // too: its lot is cleared there).
-    for (const std::string& place : {"Farm", "Engineer", "Lakehouse", "FlowerShop", "Livestock", "Farmhouse",
-                                     "MarketDown", "MarketUp", "Activities"}) {
-        if (State("/time/time").get<int>() >= 16) break;
-        Travel(place);
-        Eat();
-        TalkToVillagers();
-        ClearJunk();
-        PickPlants();
-        Farm();
+    WorkHere();
+    // The other places while the day lasts, the most worth the trip first: the engineer's
+    // bench when a tool is broken, lots that can be cleared with the tools at hand, crops to
+    // tend, the lake while lures last, animals, and a place not seen for a while (its
+    // villagers' quests). A locked place is visited too: its lot is cleared there.
+    std::set<std::string> visited = {"Home"};
+    while (Hour() < 15) {
+        std::string best;
+        int bestScore = 0;
+        for (const std::string& place : {"Farm", "Lakehouse", "Engineer", "FlowerShop", "Livestock", "Farmhouse",
+                                         "MarketDown", "MarketUp", "Activities"}) {
+            if (visited.count(place)) continue;
+            const int score = Worth(place);
+            if (score > bestScore) best = place, bestScore = score;
+        }
+        if (best.empty()) break;
+        visited.insert(best);
+        Travel(best);
+        WorkHere();
     }
     Travel("Home");
-    TalkToVillagers();
+    WorkHere();
+    LogDay();
     Sleep();
     Note();
     ++day_;
+}
+
+// What a trip to a place is worth today, from what the player learnt there before.
+int Player::Worth(const std::string& place) {
+    auto seen = lastVisit_.find(place);
+    if (seen == lastVisit_.end()) return 50;  // never been: worth a look
+    int score = std::min(day_ - seen->second, 5);  // its villagers, now and then
+    const auto junk = State("/junk");
+    for (const std::string& area : areasAt_[place]) {
+        if (!junk.contains(area) || junk[area].empty()) continue;
+        const int level = areaLevel_[area];
+        bool workable = false;
+        for (const char* tool : {"hammer", "axe", "sickle"}) workable |= Owns(tool) && ToolLevel(tool) >= level && ToolUsable(tool);
+        if (workable) score += 3 * static_cast<int>(junk[area].size());
+    }
+    if (place == "Engineer" && BagCount("repair_parts") > 0)
+        for (const auto& t : State("/unlocked_tool"))
+            if (!ToolUsable(t.get<std::string>())) score += 100;
+    const auto plots = State("/plots");
+    for (const std::string& area : areasAt_[place])
+        if (plots.contains(area) && !plots[area].value("vegName", "").empty()) score += 8;
+    if (place == "Lakehouse" && Owns("fishingrod") && BagCount("fish_lure") > 0) score += 10;
+    if (place == "Livestock" && !State("/livestock").empty()) score += 8;
+    // Nothing to do there but chat: not worth the hours while there is work elsewhere.
+    return score;
+}
+
+// Everything a player does on arriving somewhere: the villagers first (their quests may give
+// the tool or seed the work needs), food when the bar is low, then the work of the place, and
+// the villagers again with what the work brought.
+void Player::WorkHere() {
+    DismissPrompts();
+    const std::string here = driver_->scene();
+    lastVisit_[here] = day_;
+    for (game::UsefulArea* area : driver_->world().FindAll<game::UsefulArea>()) {
+        areasAt_[here].insert(area->key());
+        areaLevel_[area->key()] = area->needToolLevel;
+    }
+    TalkToVillagers();
+    Eat();
+    if (driver_->scene() == "Engineer") RepairTools();
+    CareForAnimals();
+    ClearJunk();
+    Farm();
+    PickPlants();
+    Fish();
+    Eat();
+    TalkToVillagers();
+    Farm();  // seeds a quest just gave
+}
+
+int Player::Hour() { return State("/time/time").get<int>(); }
+
+// Out of energy or gathering for today, or too dark to work.
+bool Player::Tired() {
+    return State("/numGather").get<int>() <= 0 || State("/energy").get<int>() < 4 || Hour() >= 18;
+}
+
+bool Player::Owns(const std::string& tool) {
+    const auto owned = State("/unlocked_tool");
+    return std::find(owned.begin(), owned.end(), tool) != owned.end();
+}
+
+int Player::ToolLevel(const std::string& tool) {
+    const auto d = State("/tool_data/" + tool);
+    return d.is_object() ? d.value("level", 1) : 1;
+}
+
+bool Player::ToolUsable(const std::string& tool) {
+    const auto d = State("/tool_data/" + tool);
+    return !d.is_object() || d.value("use", 1.0) > 0.0;
+}
+
+bool Player::Active(const std::string& path) {
+    gp::SceneObject* o = driver_->world().Find(path);
+    return o && !o->destroyed() && o->activeInHierarchy();
+}
+
+bool Player::Interactable(const std::string& path) {
+    gp::SceneObject* o = driver_->world().Find(path);
+    if (!o || o->destroyed() || !o->activeInHierarchy()) return false;
+    gp::Button* b = o->GetComponent<gp::Button>();
+    return b && b->interactable;
+}
+
+// One line a day of what the player ends the day with (GP_PLAYTHROUGH_LOG=1 prints it).
+void Player::LogDay() {
+    std::ostringstream line;
+    line << "day " << day_ << " " << State("/time/time").get<int>() << "h energy " << State("/energy").get<int>()
+         << " gather " << State("/numGather").get<int>() << " bag";
+    for (const auto& slot : State("/bag"))
+        if (slot.is_object() && !slot.value("name", "").empty()) line << " " << slot.value("name", "") << "x" << slot.value("num", 0);
+    line << " junk";
+    const auto junk = State("/junk");
+    for (auto it = junk.begin(); it != junk.end(); ++it)
+        if (!it->empty()) line << " " << it.key() << ":" << it->size();
+    line << " quests";
+    const auto people = State("/people");
+    for (auto it = people.begin(); it != people.end(); ++it)
+        if (it->is_object() && it->contains("quest_random"))
+            for (const auto& q : (*it)["quest_random"]) line << " " << it.key() << "/" << q.dump();
+    log_.push_back(line.str());
+    if (std::getenv("GP_PLAYTHROUGH_LOG")) std::cerr << line.str() << "\n";
 }
 
 // The rating prompt asks now and then: "Later".
@@ -111,6 +258,9 @@ void Player::LeaveHouse() {
 
 void Player::Travel(const std::string& place) {
     if (driver_->scene() == place) return;
+    if (std::getenv("GP_PLAYTHROUGH_LOG"))
+        std::cerr << "  " << Hour() << "h to " << place << " energy " << State("/energy").get<int>() << " gather "
+                  << State("/numGather").get<int>() << "\n";
     driver_->tap(kUi + "Menu/Map");
     driver_->wait(0.6f);
     driver_->tap(kUi + "MapPanel/Frame/Bg/" + place);
@@ -121,6 +271,7 @@ void Player::Sleep() {
     Travel("Home");
     driver_->tap("House/Door");
     driver_->wait(1.5f);
+    KeepInChest();
     driver_->tap("Sleep");
     driver_->wait(0.8f);
     driver_->tap(kUi + "AlertBox/Box/Panel/OK");
@@ -165,10 +316,44 @@ void Player::SelectTool(const std::string& tool) {
 
 int Player::BagCount(const std::string& item) {
     int n = 0;
-    for (const char* where : {"/bag"})
+    for (const char* where : {"/bag", "/storage"})
         for (const auto& slot : State(where))
-            if (slot.value("name", "") == item) n += slot.value("num", 0);
+            if (slot.is_object() && slot.value("name", "") == item) n += slot.value("num", 0);
     return n;
+}
+
+const game::QuestData* Player::FindQuest(const std::string& villager, const std::string& name) const {
+    const game::PersonData* person = db_.FindPerson(villager);
+    if (!person) return nullptr;
+    for (const auto& q : person->quest_main)
+        if (q.name == name) return &q;
+    for (const auto& set : person->quest_random)
+        for (const auto& q : set.quests)
+            if (q.name == name) return &q;
+    return nullptr;
+}
+
+// How many of an item the player keeps back from trades: the most any main quest still open
+// among the villagers here asks for, and what the random quests they hold could ask.
+int Player::Reserve(const std::string& item) {
+    int keep = 0;
+    const auto people = State("/people");
+    for (const auto& v : State("/people_available")) {
+        const std::string who = v.get<std::string>();
+        const game::PersonData* person = db_.FindPerson(who);
+        if (!person || !people.contains(who)) continue;
+        const auto& passed = people[who]["quest_main_passed"];
+        for (const auto& q : person->quest_main) {
+            if (std::find(passed.begin(), passed.end(), q.name) != passed.end()) continue;
+            for (const auto& it : q.item)
+                if (it.item == item) keep = std::max(keep, it.num);
+        }
+        for (const auto& held : people[who]["quest_random"])
+            if (const game::QuestData* q = FindQuest(who, held.get<std::string>()))
+                for (const auto& it : q->item)
+                    if (it.item == item) keep = std::max(keep, it.num);
+    }
+    return keep;
 }
 
 // Talks to every villager standing here and hands in every quest the bag can pay for.
@@ -179,40 +364,88 @@ void Player::TalkToVillagers() {
     for (const auto& child : people->children())
         if (child->activeInHierarchy()) here.push_back(child->name());
     for (const std::string& v : here)
-        for (int i = 0; i < 6 && HandIn(v); ++i) {
+        for (int i = 0; i < 8 && HandIn(v); ++i) {
         }
 }
 
+// The trade bubble of a visitor at Home: pages to a good held beyond what the quests need and
+// trades it; false (and the bubble put away for the talk) when nothing is spare.
+bool Player::TradeWithVisitor(const std::string& villager) {
+    const std::string bubble = "~/GameManager/People/" + villager + "/CharTrade";
+    gp::SceneObject* obj = driver_->world().Find(bubble);
+    game::CharTradeUI* trade = obj ? obj->GetComponent<game::CharTradeUI>() : nullptr;
+    if (!trade) return false;
+    for (std::size_t page = 0; page < trade->items.size(); ++page) {
+        if (trade->item && !trade->item->IsEmpty()) {
+            const std::string good = trade->item->itemName;
+            if (BagCount(good) - 2 >= Reserve(good)) {
+                driver_->tap(bubble + "/Req");
+                driver_->wait(0.8f);
+                if (!driver_->tap(bubble + "/Trade/Button")) return false;
+                driver_->wait(2.0f);
+                return true;
+            }
+        }
+        if (!Active(bubble + "/Req/Next") || !driver_->tap(bubble + "/Req/Next")) break;
+        driver_->wait(0.3f);
+    }
+    return false;
+}
+
 bool Player::HandIn(const std::string& villager) {
-    if (!driver_->tap("~/GameManager/People/" + villager)) return false;
-    driver_->wait(2.0f);
+    const std::string who = "~/GameManager/People/" + villager;
+    if (!driver_->tap(who)) return false;
+    driver_->wait(1.0f);
+    if (Active(who + "/CharTrade/Req")) {
+        if (TradeWithVisitor(villager)) return true;
+        if (!Active(who + "/CharTrade/Req/Talk")) return false;
+        driver_->tap(who + "/CharTrade/Req/Talk");
+        driver_->wait(1.0f);
+    }
+    if (!Active(kUi + "Dialog/Box")) return false;
+    driver_->wait(1.0f);
     driver_->tap(kUi + "Dialog/Box/TextPanel");
     driver_->wait(1.0f);
     bool done = false;
-    gp::SceneObject* list = driver_->world().Find("~/GameManager/MainCanvas/Dialog/Box/QuestList/List");
-    const game::PersonData* person = db_.FindPerson(villager);
-    if (list && person) {
+    gp::SceneObject* list = driver_->world().Find(kUi + "Dialog/Box/QuestList/List");
+    if (list) {
         std::vector<std::string> offered;
         for (const auto& child : list->children())
             if (child->activeInHierarchy()) offered.push_back(child->name());
+        const int tokens = BagCount("token");
         for (const std::string& name : offered) {
-            const game::QuestData* quest = nullptr;
-            for (const auto& q : person->quest_main)
-                if (q.name == name) quest = &q;
-            for (const auto& set : person->quest_random)
-                for (const auto& q : set.quests)
-                    if (q.name == name) quest = &q;
+            const game::QuestData* quest = FindQuest(villager, name);
             if (!quest) continue;
-            bool payable = !quest->item.empty();
-            for (const auto& it : quest->item) payable &= BagCount(it.item) >= it.num;
-            if (!payable) continue;
-            driver_->tap(kUi + "Dialog/Box/QuestList/List/" + name);
-            driver_->wait(2.0f);
-            driver_->tap(kUi + "Dialog/Box/QuestBox/Box/Buttons/Trade");
+            // A quick look at the bag spares opening quests that cannot be paid.
+            bool maybe = false;
+            for (const auto& it : quest->item) maybe |= BagCount(it.item) >= it.num || tokens >= it.numToken;
+            if (!maybe) continue;
+            if (!driver_->tap(kUi + "Dialog/Box/QuestList/List/" + name)) continue;
+            driver_->wait(1.5f);
+            const std::string buttons = kUi + "Dialog/Box/QuestBox/Box/Buttons/";
+            // Tokens pay for a random quest when they buy something: not tokens back, and with
+            // a few tokens left for the next shop quest.
+            bool tokenReward = quest->rewardType == game::NameList::RewardType::Item && quest->reward_item.item == "token";
+            if (Interactable(buttons + "Trade")) {
+                driver_->tap(buttons + "Trade");
+            } else if (!tokenReward && Interactable(buttons + "Token")) {
+                driver_->tap(buttons + "Token");
+            } else {
+                driver_->tap(kUi + "Dialog/Box/QuestBox/Box/Back");
+                driver_->wait(1.0f);
+                continue;
+            }
             driver_->wait(3.0f);
-            driver_->tap(kUi + "Dialog/Box/QuestBox/Box/Buttons/Complete");
+            if (!Active(buttons + "Complete")) {
+                // Refused (the site not cleared, the bag full): back to the list.
+                driver_->wait(1.5f);
+                if (Active(kUi + "Dialog/Box/QuestBox/Box/Back")) driver_->tap(kUi + "Dialog/Box/QuestBox/Box/Back");
+                driver_->wait(1.0f);
+                continue;
+            }
+            driver_->tap(buttons + "Complete");
             driver_->wait(2.0f);
-            for (int page = 0; page < 4; ++page) {
+            for (int page = 0; page < 6 && Active(kUi + "Dialog/Box/TextPanel"); ++page) {
                 driver_->tap(kUi + "Dialog/Box/TextPanel");
                 driver_->wait(1.0f);
             }
@@ -220,42 +453,162 @@ bool Player::HandIn(const std::string& villager) {
             break;
         }
     }
-    driver_->tap(kUi + "Dialog/Box/Close");
+    if (Active(kUi + "Dialog/Box/Close")) driver_->tap(kUi + "Dialog/Box/Close");
     driver_->wait(1.0f);
     return done;
 }
 
-// Clears every junk piece on screen with the tool it needs, while energy and gathering last.
+// Clears the junk on screen with the tool each piece needs, the lots that open something
+// (cover pieces) before the regrowing piles, while energy and gathering last.
 void Player::ClearJunk() {
-    for (int guard = 0; guard < 40; ++guard) {
-        if (State("/numGather").get<int>() <= 0 || State("/energy").get<int>() < 6) return;
-        if (State("/time/time").get<int>() >= 18) return;
-        const auto owned = State("/unlocked_tool");
-        const auto tools = State("/tool_data");
+    std::set<const gp::SceneObject*> failed;
+    for (int guard = 0; guard < 60 && !Tired(); ++guard) {
         game::Junk* pick = nullptr;
-        for (game::Junk* j : driver_->world().FindAll<game::Junk>()) {
-            const std::string& tool = j->requiredTool;
-            if (!tool.empty()) {
-                if (std::find(owned.begin(), owned.end(), tool) == owned.end()) continue;
-                const int level = tools.contains(tool) ? tools[tool].value("level", 1) : 1;
-                if (level < j->needToolLevel) continue;
+        for (bool cover : {true, false}) {
+            for (game::Junk* j : driver_->world().FindAll<game::Junk>()) {
+                if (j->isCover != cover || failed.count(&j->object())) continue;
+                const std::string& tool = j->requiredTool;
+                if (!tool.empty() && (!Owns(tool) || ToolLevel(tool) < j->needToolLevel || !ToolUsable(tool))) continue;
+                pick = j;
+                break;
             }
-            pick = j;
-            break;
+            if (pick) break;
         }
         if (!pick) return;
         if (!pick->requiredTool.empty()) SelectTool(pick->requiredTool);
+        const int before = State("/numGather").get<int>() + State("/energy").get<int>();
         const std::string path = TapPath(pick->object());
-        if (!driver_->tap(path)) return;
+        if (!TapThing(pick->object())) {
+            failed.insert(&pick->object());
+            continue;
+        }
         driver_->wait(pick->requiredTool.empty() ? 1.5f : 5.0f);
+        // A tap that did nothing (the bag full for its item...): that piece is left for now.
+        if (!pick->requiredTool.empty() && State("/numGather").get<int>() + State("/energy").get<int>() == before) {
+            if (std::getenv("GP_PLAYTHROUGH_LOG")) {
+                std::cerr << "  no effect: " << driver_->scene() << " " << path;
+                for (gp::Text* t : driver_->world().FindAll<gp::Text>())
+                    if (t->object().parent() && t->object().parent()->name() == "Bubble") std::cerr << " [" << t->text << "]";
+                std::cerr << "\n";
+            }
+            failed.insert(&pick->object());
+        }
+    }
+}
+
+// The engineer's bench: every broken tool mended with a repair part.
+void Player::RepairTools() {
+    std::vector<std::string> broken;
+    for (const auto& t : State("/unlocked_tool"))
+        if (!ToolUsable(t.get<std::string>())) broken.push_back(t.get<std::string>());
+    if (broken.empty() || BagCount("repair_parts") <= 0 || !driver_->tap("Repair")) return;
+    driver_->wait(0.8f);
+    for (const std::string& tool : broken) {
+        if (BagCount("repair_parts") <= 0) break;
+        driver_->tap(kUi + "ToolPanel/Panel/Slots/" + tool);
+        driver_->wait(0.3f);
+        if (Interactable(kUi + "ToolPanel/Panel/RepairBox/Repair")) driver_->tap(kUi + "ToolPanel/Panel/RepairBox/Repair");
+        driver_->wait(0.5f);
+    }
+    driver_->tap(kUi + "ToolPanel/Panel/Close");
+    driver_->wait(0.4f);
+}
+
+// Casts at the lake's spots while lures, energy and the rod last, and pulls when the gauge's
+// pointer is inside its window.
+void Player::Fish() {
+    auto spots = driver_->world().FindAll<game::FishingSpot>();
+    if (spots.empty() || !Owns("fishingrod")) return;
+    for (int cast = 0; cast < 8; ++cast) {
+        if (Tired() || BagCount("fish_lure") <= 0 || !ToolUsable("fishingrod")) return;
+        int free = 0;
+        for (const auto& slot : State("/bag")) free += slot.value("name", "").empty() ? 1 : 0;
+        if (free < 2) return;
+        SelectTool("fishingrod");
+        const std::string spot = TapPath(spots[static_cast<std::size_t>(cast) % spots.size()]->object());
+        if (!driver_->tap(spot)) return;
+        bool pressed = false;
+        for (int frame = 0; frame < 60 * 8 && !pressed; ++frame) {
+            driver_->wait(1.0f / 60.0f);
+            const auto f = State("/fishing");
+            if (!f.is_object()) {
+                if (frame > 30) break;  // no line out
+                continue;
+            }
+            const double angle = f.value("angle", 0.0);
+            if (f.value("bitten", false) && !f.value("pulled", false) && (angle < 12.0 || angle > 348.0)) {
+                driver_->press();
+                pressed = true;
+            }
+        }
+        driver_->wait(2.5f);
+    }
+}
+
+// The hens, the food trays and the milk animals of this place: feed, fill, milk. Eggs lie
+// about as things to pick up (PickPlants).
+void Player::CareForAnimals() {
+    for (game::ChickenArea* area : driver_->world().FindAll<game::ChickenArea>()) {
+        if (Tired() || BagCount("chicken_food") <= 0) break;
+        const std::string path = TapPath(area->object());
+        const auto d = State("/chickens/" + area->object().name());
+        if (!d.is_object() || d.value("feed", false) || d["chicken"].empty()) continue;
+        TapThing(area->object());
+        driver_->wait(4.0f);
+    }
+    for (game::Foodtray* tray : driver_->world().FindAll<game::Foodtray>()) {
+        if (Tired() || BagCount("animal_food") <= 0) break;
+        if (tray->hasFood) continue;
+        TapThing(tray->object());
+        driver_->wait(4.0f);
+    }
+    for (game::Cow* animal : driver_->world().FindAll<game::Cow>()) {
+        if (Tired() || BagCount("empty_bottle") <= 0) break;
+        TapThing(animal->object());
+        driver_->wait(5.0f);
+    }
+}
+
+// In the house before bed: the bag's goods into the chest, so that the bag has room for
+// tomorrow (quests and trades take from both).
+void Player::KeepInChest() {
+    const auto chest = State("/chest");
+    if (!chest.is_array() || chest.empty()) return;
+    for (int guard = 0; guard < 12; ++guard) {
+        const auto bag = State("/bag");
+        int slot = -1;
+        for (std::size_t i = 0; i < bag.size() && slot < 0; ++i) {
+            const game::ItemData* item = db_.FindItem(bag[i].value("name", ""));
+            if (!item) continue;
+            using T = game::NameList::ItemType;
+            // Food, seeds, feed, lures and parts stay at hand; goods and materials go.
+            if (item->type == T::_1Food || bag[i].value("name", "").rfind("seed_", 0) == 0) continue;
+            for (const char* hand : {"repair_parts", "fish_lure", "chicken_food", "animal_food", "empty_bottle", "token"})
+                if (bag[i].value("name", "") == hand) item = nullptr;
+            if (item) slot = static_cast<int>(i);
+        }
+        if (slot < 0) return;
+        const auto before = bag[static_cast<std::size_t>(slot)];
+        driver_->tap(kUi + "Menu/Bag");
+        driver_->wait(0.5f);
+        driver_->tap(kUi + "BagPanel/Panel/Slots/Slot" + std::to_string(slot));
+        driver_->wait(0.3f);
+        const bool kept = Interactable(kUi + "BagPanel/Panel/Keep") && driver_->tap(kUi + "BagPanel/Panel/Keep");
+        driver_->wait(0.8f);
+        driver_->tap(kUi + "BagPanel/Panel/Close");
+        driver_->wait(0.5f);
+        if (!kept || State("/bag/" + std::to_string(slot)) == before) return;
     }
 }
 
 void Player::PickPlants() {
-    for (int guard = 0; guard < 12; ++guard) {
-        auto plants = driver_->world().FindAll<game::CollectableItem>();
-        if (plants.empty()) return;
-        if (!driver_->tap(TapPath(plants.front()->object()))) return;
+    std::set<const gp::SceneObject*> failed;
+    for (int guard = 0; guard < 16; ++guard) {
+        game::CollectableItem* pick = nullptr;
+        for (game::CollectableItem* c : driver_->world().FindAll<game::CollectableItem>())
+            if (!failed.count(&c->object())) pick = c;
+        if (!pick) return;
+        if (!TapThing(pick->object())) failed.insert(&pick->object());
         driver_->wait(1.2f);
     }
 }
@@ -273,7 +626,7 @@ void Player::Farm() {
             const auto p = State("/plots/" + name);
             if (p.is_null() || !p.value("digged", false)) {
                 SelectTool("hoe");
-                driver_->tap(name);
+                TapThing(plot->object());
                 driver_->wait(6.0f);
             } else if (p.value("vegName", "").empty()) {
                 // The first seed in the bag.
@@ -286,14 +639,14 @@ void Player::Farm() {
                     }
                 if (slot < 0) break;
                 UseBagSlot(slot, "");
-                driver_->tap(name);
+                TapThing(plot->object());
                 driver_->wait(6.0f);
             } else if (!p["harvest_index"].empty()) {
-                driver_->tap(name);
+                TapThing(plot->object());
                 driver_->wait(6.0f * static_cast<float>(p["harvest_index"].size()));
             } else if (!p.value("watering", false) && has("wateringcan")) {
                 SelectTool("wateringcan");
-                driver_->tap(name);
+                TapThing(plot->object());
                 driver_->wait(6.0f);
             } else {
                 break;
@@ -308,6 +661,7 @@ void Player::Note() {
     };
     for (const auto& p : State("/unlocked_places")) mark("place:" + p.get<std::string>());
     for (const auto& v : State("/people_available")) mark("villager:" + v.get<std::string>());
+    for (const auto& c : State("/chest")) mark("chest:" + c.get<std::string>());
     const auto tools = State("/tool_data");
     for (const auto& t : State("/unlocked_tool")) {
         const std::string tool = t.get<std::string>();
@@ -331,39 +685,116 @@ bool Player::Finished() const {
     return true;
 }
 
+const std::vector<Target>& Player::Targets() {
+    static const std::vector<Target> targets = {
+        {"tool:hoe:1", 1, "day 1"},
+        {"tool:wateringcan:1", 1, "day 1"},
+        {"place:Farm", 3, "days 2-3"},
+        {"chest:chest", 4, "day 4"},
+        {"place:hen_area1", 6, "asked on day 4, 2 days"},
+        {"place:Lakehouse", 7, "days 6-7"},
+        {"villager:fisherman", 7, "days 6-7"},
+        {"tool:fishingrod:1", 7, "days 6-7"},
+        {"chest:chest1", 7, "days 6-7"},
+        {"tool:hammer:2", 14, "week 2"},
+        {"tool:axe:2", 14, "week 2"},
+        {"tool:sickle:2", 14, "week 2"},
+        {"place:FlowerShop", 14, "week 2"},
+        {"villager:gardener", 14, "week 2"},
+        {"tool:wateringcan:2", 14, "week 2"},
+        {"chest:chest2", 14, "week 2"},
+        {"place:Livestock", 14, "week 2"},
+        {"place:Farmhouse", 21, "weeks 2-3"},
+        {"villager:farmer", 21, "weeks 2-3"},
+        {"tool:hoe:2", 21, "weeks 2-3"},
+        {"tool:fishingrod:2", 21, "weeks 2-3"},
+        {"tool:hammer:3", 21, "weeks 2-3"},
+        {"tool:axe:3", 21, "weeks 2-3"},
+        {"tool:sickle:3", 21, "weeks 2-3"},
+        {"place:MarketUp", 21, "week 3"},
+        {"villager:cook", 21, "week 3"},
+        {"villager:barista", 21, "week 3"},
+        {"place:MarketDown", 28, "week 4"},
+        {"villager:baker", 28, "week 4"},
+        {"chest:chest3", 28, "week 4"},
+        {"tool:hammer:4", 28, "week 4"},
+        {"tool:axe:4", 28, "week 4"},
+        {"tool:sickle:4", 28, "week 4"},
+        {"tool:fishingrod:3", 28, "week 4"},
+        {"place:Activities", 35, "weeks 4-5"},
+        {"villager:merchant1", 35, "weeks 4-5"},
+    };
+    return targets;
+}
+
+std::vector<std::string> Player::Late() const {
+    std::vector<std::string> late;
+    const int played = day_ - 1;
+    for (const Target& t : Targets()) {
+        const int got = DayOf(t.what);
+        if (got > LateAfter(t.day) || (!got && played >= LateAfter(t.day)))
+            late.push_back(t.what + " (design note: day " + std::to_string(t.day) + ", played: " +
+                           (got ? "day " + std::to_string(got) : "not by day " + std::to_string(played)) + ")");
+    }
+    return late;
+}
+
 std::string Player::Report() const {
     std::ostringstream out;
-    out << "# Playthrough from a new game\n\nDays played: " << day_ - 1 << "\n\n| Day | Milestone |\n|---|---|\n";
-    for (const Milestone& m : milestones_)
-        if (m.day > 1 || m.what.rfind("tool:", 0) == 0 || m.what.rfind("place:", 0) == 0) out << "| " << m.day << " | " << m.what << " |\n";
+    out << "# Playthrough from a new game\n\n"
+        << "Written by the playthrough (`tools/playthrough.sh`): a player program that plays the real game\n"
+        << "from a new game by taps, the map and sleep, and notes the day on which each milestone was first\n"
+        << "seen at the end of the day. " << (Finished() ? "Every place open, every villager arrived and every tool at its top level after "
+                                                       : "Not finished after ")
+        << day_ - 1 << " days.\n\n"
+        << "## Against the design note (docs/progression.md)\n\n"
+        << "A milestone is late when it comes more than a week, or more than half again the target day, after\n"
+        << "the design note's day.\n\n| Milestone | Design note | Target day | Played | |\n|---|---|---|---|---|\n";
+    for (const Target& t : Targets()) {
+        const int got = DayOf(t.what);
+        const bool late = got > LateAfter(t.day) || (!got && day_ - 1 >= LateAfter(t.day));
+        out << "| " << t.what << " | " << t.note << " | " << t.day << " | " << (got ? std::to_string(got) : "-") << " | "
+            << (late ? "late" : got > t.day ? "+" + std::to_string(got - t.day) : "") << " |\n";
+    }
+    out << "\n## Every milestone\n\n| Day | Milestone |\n|---|---|\n";
+    for (const Milestone& m : milestones_) out << "| " << m.day << " | " << m.what << " |\n";
+    out << "\n## Each evening\n\n";
+    for (const std::string& line : log_) out << "    " << line.substr(0, 400) << "\n";
     return out.str();
 }
 
 std::string Player::Chart() const {
-    // One row per milestone after the new game's own, a bar to the day it came.
-    std::vector<Milestone> rows;
-    for (const Milestone& m : milestones_)
-        if (m.day > 1) rows.push_back(m);
-    const int days = std::max(7, day_);
-    const int w = 640, rowH = 18, left = 170, top = 30;
-    const int h = top + rowH * static_cast<int>(rows.size()) + 30;
-    const double scale = (w - left - 20) / static_cast<double>(days);
+    // One row per milestone of the design note: a bar to the day it came in the played game,
+    // and a dark mark at the day the design note names.
+    const std::vector<Target>& rows = Targets();
+    int days = std::max(35, day_);
+    for (const Target& t : rows) days = std::max(days, DayOf(t.what));
+    const int w = 720, rowH = 18, left = 150, top = 44;
+    const int h = top + rowH * static_cast<int>(rows.size()) + 34;
+    const double scale = (w - left - 30) / static_cast<double>(days);
     std::ostringstream svg;
     svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << w << "\" height=\"" << h
         << "\" font-family=\"sans-serif\" font-size=\"11\">\n<rect width=\"100%\" height=\"100%\" fill=\"#fbf7ec\"/>\n"
-        << "<text x=\"10\" y=\"18\" font-size=\"13\" fill=\"#4a3b2a\">Days to each milestone (" << day_ - 1
-        << " days played)</text>\n";
+        << "<text x=\"10\" y=\"18\" font-size=\"13\" fill=\"#4a3b2a\">Day each milestone came in the playthrough ("
+        << day_ - 1 << " days played)</text>\n"
+        << "<text x=\"10\" y=\"34\" fill=\"#4a3b2a\">bar: played (green on time, orange late, grey not reached); "
+           "dark mark: the design note's day</text>\n";
     for (int d = 0; d <= days; d += 7)
         svg << "<line x1=\"" << left + d * scale << "\" y1=\"" << top - 4 << "\" x2=\"" << left + d * scale << "\" y2=\""
             << h - 24 << "\" stroke=\"#d8cfb8\"/><text x=\"" << left + d * scale - 4 << "\" y=\"" << h - 10
             << "\" fill=\"#4a3b2a\">" << d << "</text>\n";
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int y = top + static_cast<int>(i) * rowH;
+        const int got = DayOf(rows[i].what);
+        const bool late = got > LateAfter(rows[i].day) || (!got && day_ - 1 >= LateAfter(rows[i].day));
+        const int bar = got ? got : day_ - 1;
+        const char* colour = !got ? "#b9b2a3" : late ? "#e08a3c" : "#7fb069";
         svg << "<text x=\"10\" y=\"" << y + 12 << "\" fill=\"#4a3b2a\">" << rows[i].what << "</text>"
-            << "<rect x=\"" << left << "\" y=\"" << y + 3 << "\" width=\"" << rows[i].day * scale
-            << "\" height=\"11\" rx=\"3\" fill=\"#7fb069\"/>"
-            << "<text x=\"" << left + rows[i].day * scale + 4 << "\" y=\"" << y + 12 << "\" fill=\"#4a3b2a\">"
-            << rows[i].day << "</text>\n";
+            << "<rect x=\"" << left << "\" y=\"" << y + 3 << "\" width=\"" << bar * scale
+            << "\" height=\"11\" rx=\"3\" fill=\"" << colour << "\"/>"
+            << "<rect x=\"" << left + rows[i].day * scale - 1.5 << "\" y=\"" << y + 1 << "\" width=\"3\" height=\"15\" fill=\"#4a3b2a\"/>"
+            << "<text x=\"" << left + std::max(bar, rows[i].day) * scale + 5 << "\" y=\"" << y + 12 << "\" fill=\"#4a3b2a\">"
+            << (got ? std::to_string(got) : "-") << " / " << rows[i].day << "</text>\n";
     }
     svg << "</svg>\n";
     return svg.str();

@@ -6,6 +6,7 @@
 // arrives and each tool reaches each level, and writes them as a report and a chart.
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,12 +16,22 @@
 
 namespace gp {
 class GreenpatchGame;
+class SceneObject;
 }
 namespace gptest {
 class GameDriver;
 }
 
 namespace playthrough {
+
+// A milestone of the design note (docs/progression.md) and the day it names.
+struct Target {
+    std::string what;
+    int day = 0;
+    std::string note;  // how the design note puts it
+};
+// Far later than the design note: more than a week, or more than half again the target day.
+inline int LateAfter(int target) { return target + 7 > target * 3 / 2 ? target + 7 : target * 3 / 2; }
 
 struct Milestone {
     std::string what;  // "place:Farm", "villager:gardener", "tool:axe:2"
@@ -40,6 +51,11 @@ class Player {
     int DayOf(const std::string& what) const;  // 0 when not reached
     // Every place open, every villager arrived, every tool at its top level.
     bool Finished() const;
+    // The design note's milestones, in the order of its arc.
+    static const std::vector<Target>& Targets();
+    // The milestones reached far later than the design note says, or not at all by now when
+    // their time is long past.
+    std::vector<std::string> Late() const;
     std::string Report() const;
     std::string Chart() const;
     nlohmann::json State(const std::string& pointer = "");
@@ -47,19 +63,39 @@ class Player {
 
   private:
     void DismissPrompts();
+    bool TapThing(gp::SceneObject& thing);
     void LeaveHouse();
+    // Talks to every villager here: trades surplus with a visitor at Home, hands in every quest
+    // that can be paid (with goods, or with tokens where that buys something needed).
     void TalkToVillagers();
     bool HandIn(const std::string& villager);
+    bool TradeWithVisitor(const std::string& villager);
     void ClearJunk();
     void PickPlants();
     void Farm();
+    void Fish();
+    void CareForAnimals();
+    void RepairTools();
+    void KeepInChest();
+    void WorkHere();
+    int Worth(const std::string& place);
     void Travel(const std::string& place);
     void Sleep();
     void SelectTool(const std::string& tool);
     void Eat();
     void UseBagSlot(int slot, const std::string& button);
     int BagCount(const std::string& item);
+    int Reserve(const std::string& item);
+    bool Owns(const std::string& tool);
+    int ToolLevel(const std::string& tool);
+    bool ToolUsable(const std::string& tool);
+    bool Tired();
+    int Hour();
+    bool Active(const std::string& path);
+    bool Interactable(const std::string& path);
+    const game::QuestData* FindQuest(const std::string& villager, const std::string& quest) const;
     void Note();
+    void LogDay();
 
     std::unique_ptr<gp::GreenpatchGame> hooks_;
     std::unique_ptr<gptest::GameDriver> driver_;
@@ -67,6 +103,12 @@ class Player {
     int day_ = 1;
     std::vector<Milestone> milestones_;
     std::map<std::string, int> seen_;
+    std::vector<std::string> log_;
+    // What the player learnt on its visits: the lots of each place, the tool level of each lot,
+    // the day of the last visit.
+    std::map<std::string, std::set<std::string>> areasAt_;
+    std::map<std::string, int> areaLevel_;
+    std::map<std::string, int> lastVisit_;
 };
 
 }  // namespace playthrough
