@@ -18,6 +18,15 @@ namespace {
 const PersonData kNoPerson{};
 }
 
+void TakeLook(PersonSaveData& record, const PersonData& authored) {
+    record.body = authored.body;
+    record.face = authored.face;
+    record.hair = authored.hair;
+    record.dress = authored.dress;
+    record.hat = authored.hat;
+    record.glasses = authored.glasses;
+}
+
 // The body sprites, the mount points and the clip names, as the actor template sets them.
 void Character::Describe(gp::Fields& f) {
     f("bodySp", bodySp);
@@ -112,26 +121,26 @@ void Character::SetCharacter(const std::string& charName, std::shared_ptr<gp::Ma
     auto it = people.find(career);
     if (it == people.end()) {
         PersonSaveData fresh(career);
-        fresh.body = personData->body;
-        fresh.face = personData->face;
-        fresh.hair = personData->hair;
-        fresh.dress = personData->dress;
-        fresh.hat = personData->hat;
-        fresh.glasses = personData->glasses;
+        TakeLook(fresh, *personData);
         it = people.emplace(career, std::move(fresh)).first;
     }
     data = &it->second;
     data->curIndQuest = 0;
 
     TintTemplateSprites();
-    ChangeSkinColor(data->body);
-    ApplyDress(data->dress);
-    ChangeHair(data->hair);
-    ChangeFace(data->face);
+    ShowLook(*data);
+}
+
+// Dresses the figure in a record's appearance; the record itself is left as it is.
+void Character::ShowLook(const PersonSaveData& look) {
+    ChangeSkinColor(look.body);
+    ApplyDress(look.dress);
+    ChangeHair(look.hair);
+    ChangeFace(look.face);
     RemoveHat();
-    if (data->hat != 0) ChangeHat(data->hat);
+    if (look.hat != 0) ChangeHat(look.hat);
     RemoveGlasses();
-    if (data->glasses != 0) ChangeGlasses(data->glasses);
+    if (look.glasses != 0) ChangeGlasses(look.glasses);
 }
 
 // The skin sprites and the mouth belong to the template, not to a part: they take the tint

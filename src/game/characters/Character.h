@@ -34,6 +34,9 @@ namespace game {
 
 class CharacterManager;
 
+// Copies a character's authored appearance (skin, face, hair, outfit, hat, glasses) into a record.
+void TakeLook(PersonSaveData& record, const PersonData& authored);
+
 class Character : public gp::Component, public gp::AnimEventReceiver {
     GP_COMPONENT(Character)
   public:
@@ -83,6 +86,9 @@ class Character : public gp::Component, public gp::AnimEventReceiver {
     // --- assembling the figure (Character.cpp)
     // Shows the character `charName`, creating its saved record from the content if needed.
     void SetCharacter(const std::string& charName, std::shared_ptr<gp::Material> mat);
+    // Puts on the parts of an appearance (skin, outfit, hair, face, hat, glasses) without
+    // touching any record: the map draws villagers' faces from a figure built this way.
+    void ShowLook(const PersonSaveData& look);
     void ChangeHair(int id);
     void ChangeHat(int id);
     void RemoveHat();

@@ -23,6 +23,10 @@ void MapManager::Describe(gp::Fields& f) {
     f("peopleSprites", peopleSprites);
     f.Asset("animalSprites", animalSprites, gp::AssetKind::Sprite);
     f("markForVeggie", markForVeggie);
+    f("markerGap", markerGap);
+    f("markersPerRow", markersPerRow);
+    f("faceSize", faceSize);
+    f("keepClear", keepClear);
 }
 
 void MapManager::Start() {
@@ -115,13 +119,7 @@ void MapManager::PlacePeople() {
             continue;
         }
         gp::SceneObject*& marker = peopleTransform[name];
-        if (!marker || marker->destroyed()) {
-            auto sprite = peopleSprites.find(name);
-            if (sprite == peopleSprites.end())
-                gp::Log::Error("MapManager: no map picture for the villager \"" + name + "\"");
-            marker = MakeMarker(sprite != peopleSprites.end() ? sprite->second : "", bg.get());
-            marker->SetName("person_" + name);
-        }
+        if (!marker || marker->destroyed()) marker = MakePersonMarker(name);
         const PersonSaveData& p = person->second;
         const bool open = std::find(data.unlocked_places.begin(), data.unlocked_places.end(), p.place) !=
                           data.unlocked_places.end();
@@ -135,6 +133,10 @@ void MapManager::PlacePeople() {
             marker->SetActive(false);
         }
     }
+    // Each place's group in turn; a later group steps aside from the ones already laid out.
+    std::vector<gp::Rect> taken;
+    for (auto& child : bg->children())
+        if (child->name().rfind("people_", 0) == 0) LayOutMarkersIn(child.get(), &taken);
 }
 
 gp::SceneObject* MapManager::MakeMarker(const std::string& sprite, gp::SceneObject* parent) {

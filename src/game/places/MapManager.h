@@ -10,6 +10,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
+#include "platform/scene/Math.h"
 
 namespace game {
 
@@ -25,6 +26,13 @@ class MapManager : public gp::Component {
     std::map<std::string, std::string> peopleSprites;  // villager key -> marker sprite
     std::vector<std::string> animalSprites;            // by grazing-animal type
     bool markForVeggie = true;
+    // Several markers at one spot stand side by side: their spacing, how many share a row, the
+    // size of a villager's face inside its frame, and the controls (paths under the panel)
+    // that no marker may cover.
+    float markerGap = 6;
+    int markersPerRow = 4;
+    float faceSize = 60;
+    std::vector<std::string> keepClear;
     std::map<std::string, gp::SceneObject*> peopleTransform;
     std::string curScene;
     std::string lastScene;
@@ -70,6 +78,14 @@ class MapManager : public gp::Component {
     void SetImageShown(const std::string& path, bool value) const;
     // A copy of the marker template under `parent` showing `sprite` at its own size.
     gp::SceneObject* MakeMarker(const std::string& sprite, gp::SceneObject* parent);
+    // The villager's own marker: its frame with its face drawn from its figure's parts.
+    gp::SceneObject* MakePersonMarker(const std::string& name);
+    // Puts the shown markers of a container side by side around the container's centre,
+    // inside the map drawing and clear of the `keepClear` controls and of the groups in
+    // `taken`, to which this group's rectangle is then added.
+    void LayOutMarkersIn(gp::SceneObject* container, std::vector<gp::Rect>* taken = nullptr);
+    // An element's rectangle in the space of bg, centred like bg (centre-anchored elements).
+    gp::Rect RectInBg(gp::SceneObject* o) const;
 };
 
 }  // namespace game

@@ -2,7 +2,11 @@
 // animals and the food tray, each group refreshed from the game state on its own.
 #include <algorithm>
 
+#include "game/characters/Character.h"
+#include "game/core/Database.h"
+#include "game/core/GameManager.h"
 #include "game/core/SaveManager.h"
+#include "game/places/MapFaces.h"
 #include "game/places/MapManager.h"
 #include "platform/render/ui/Image.h"
 #include "platform/render/ui/RectTransform.h"
@@ -111,11 +115,71 @@ void MapManager::AddAnimal(int type) {
     for (gp::SceneObject* icon : animalList)
         if (auto* image = icon->GetComponent<gp::Image>(); image && image->sprite == sprite) return;
     animalList.push_back(MakeMarker(sprite, animals));
-    constexpr float kSpacing = 90;
-    const float first = -kSpacing * static_cast<float>(animalList.size() - 1) / 2;
-    for (size_t i = 0; i < animalList.size(); ++i)
-        if (auto* rect = animalList[i]->GetComponent<gp::RectTransform>())
-            rect->anchoredPosition = {first + kSpacing * static_cast<float>(i), 0};
+    LayOutMarkersIn(animals);
+}
+
+gp::SceneObject* MapManager::MakePersonMarker(const std::string& name) {
+    TakeServices();
+    auto sprite = peopleSprites.find(name);
+    if (sprite == peopleSprites.end()) gp::Log::Error("MapManager: no map picture for the villager \"" + name + "\"");
+    gp::SceneObject* marker = MakeMarker(sprite != peopleSprites.end() ? sprite->second : "", bg.get());
+    marker->SetName("person_" + name);
+    // The face as the villager looks now; before its record holds an appearance, as the
+    // content dresses it.
+    PersonSaveData look(name);
+    if (save && save->data)
+        if (auto it = save->data->people.find(name); it != save->data->people.end()) look = it->second;
+    if (look.body == 0 && gm && gm->database)
+        if (const PersonData* p = gm->database->FindPerson(name)) TakeLook(look, *p);
+    DrawMapFace(world(), marker, look, {faceSize, faceSize});
+    return marker;
+}
+
+void MapManager::LayOutMarkersIn(gp::SceneObject* container, std::vector<gp::Rect>* taken) {
+    if (!container || !bg) return;
+    std::vector<gp::RectTransform*> shown;
+    gp::Vec2 size{0, 0};
+    for (auto& child : container->children()) {
+        auto* rect = child->GetComponent<gp::RectTransform>();
+        if (!rect || !child->activeSelf() || child->destroyed()) continue;
+        shown.push_back(rect);
+        size = {std::max(size.x, rect->sizeDelta.x), std::max(size.y, rect->sizeDelta.y)};
+    }
+    if (shown.empty()) return;
+    const gp::Rect box = RectInBg(container);
+    const gp::Vec2 centre{box.x + box.w / 2, box.y + box.h / 2};
+    const gp::Rect drawing = RectInBg(bg.get());
+    const gp::Rect inside{drawing.x + markerGap, drawing.y + markerGap, drawing.w - 2 * markerGap,
+                          drawing.h - 2 * markerGap};
+    std::vector<gp::Rect> keepOut;
+    for (const std::string& path : keepClear) {
+        if (gp::SceneObject* o = object().Find(path))
+            keepOut.push_back(RectInBg(o));
+        else
+            gp::Log::WarnOnce("map-keep:" + path, "MapManager: no control \"" + path + "\" to keep clear");
+    }
+    if (taken) keepOut.insert(keepOut.end(), taken->begin(), taken->end());
+    const std::vector<gp::Vec2> at = LayOutMarkers(static_cast<int>(shown.size()), centre, size, markerGap,
+                                                   markersPerRow, inside, keepOut);
+    for (size_t i = 0; i < shown.size(); ++i) shown[i]->anchoredPosition = {at[i].x - centre.x, at[i].y - centre.y};
+    if (taken) taken->push_back(MarkersRect(at, size));
+}
+
+gp::Rect MapManager::RectInBg(gp::SceneObject* o) const {
+    // The centre of each element from its parent's centre, summed up to the panel.
+    auto offset = [this](gp::SceneObject* e) {
+        gp::Vec2 sum{0, 0};
+        for (; e && e != &object(); e = e->parent())
+            if (auto* r = e->GetComponent<gp::RectTransform>())
+                sum = {sum.x + r->anchoredPosition.x + (0.5f - r->pivot.x) * r->sizeDelta.x,
+                       sum.y + r->anchoredPosition.y + (0.5f - r->pivot.y) * r->sizeDelta.y};
+        return sum;
+    };
+    auto* rect = o ? o->GetComponent<gp::RectTransform>() : nullptr;
+    if (!rect) return {};
+    const gp::Vec2 c = offset(o), origin = offset(bg.get());
+    return {c.x - origin.x - rect->sizeDelta.x / 2, c.y - origin.y - rect->sizeDelta.y / 2, rect->sizeDelta.x,
+            rect->sizeDelta.y};
 }
 
 void MapManager::CheckFoodtray() {
