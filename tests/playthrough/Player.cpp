@@ -234,6 +234,17 @@ void Player::LogDay() {
     for (auto it = people.begin(); it != people.end(); ++it)
         if (it->is_object() && it->contains("quest_random"))
             for (const auto& q : (*it)["quest_random"]) line << " " << it.key() << "/" << q.dump();
+    if (std::getenv("GP_PLAYTHROUGH_LOG")) {
+        // The first two main quests waiting at each villager, with what they ask and what is held.
+        std::map<std::string, int> shown;
+        for (const auto& [who, q] : OpenMainQuests()) {
+            if (shown[who]++ >= 2) continue;
+            std::cerr << "    wants " << who << "/" << q->name << " (friendship " << q->friendship << "/"
+                      << State("/people/" + who + "/friendship") << ", after " << q->passedQuest << "):";
+            for (const auto& it : q->item) std::cerr << " " << it.item << " " << BagCount(it.item) << "/" << it.num;
+            std::cerr << "\n";
+        }
+    }
     log_.push_back(line.str());
     if (std::getenv("GP_PLAYTHROUGH_LOG")) std::cerr << line.str() << "\n";
 }
@@ -335,19 +346,29 @@ const game::QuestData* Player::FindQuest(const std::string& villager, const std:
 
 // How many of an item the player keeps back from trades: the most any main quest still open
 // among the villagers here asks for, and what the random quests they hold could ask.
-int Player::Reserve(const std::string& item) {
-    int keep = 0;
+std::vector<std::pair<std::string, const game::QuestData*>> Player::OpenMainQuests() {
+    std::vector<std::pair<std::string, const game::QuestData*>> open;
     const auto people = State("/people");
     for (const auto& v : State("/people_available")) {
         const std::string who = v.get<std::string>();
         const game::PersonData* person = db_.FindPerson(who);
         if (!person || !people.contains(who)) continue;
         const auto& passed = people[who]["quest_main_passed"];
-        for (const auto& q : person->quest_main) {
-            if (std::find(passed.begin(), passed.end(), q.name) != passed.end()) continue;
-            for (const auto& it : q.item)
-                if (it.item == item) keep = std::max(keep, it.num);
-        }
+        for (const auto& q : person->quest_main)
+            if (std::find(passed.begin(), passed.end(), q.name) == passed.end()) open.emplace_back(who, &q);
+    }
+    return open;
+}
+
+int Player::Reserve(const std::string& item) {
+    int keep = 0;
+    for (const auto& [who, q] : OpenMainQuests())
+        for (const auto& it : q->item)
+            if (it.item == item) keep = std::max(keep, it.num);
+    const auto people = State("/people");
+    for (const auto& v : State("/people_available")) {
+        const std::string who = v.get<std::string>();
+        if (!people.contains(who)) continue;
         for (const auto& held : people[who]["quest_random"])
             if (const game::QuestData* q = FindQuest(who, held.get<std::string>()))
                 for (const auto& it : q->item)
@@ -551,7 +572,7 @@ void Player::CareForAnimals() {
     for (game::ChickenArea* area : driver_->world().FindAll<game::ChickenArea>()) {
         if (Tired() || BagCount("chicken_food") <= 0) break;
         const std::string path = TapPath(area->object());
-        const auto d = State("/chickens/" + area->object().name());
+        const auto d = State("/chickens/" + area->key());
         if (!d.is_object() || d.value("feed", false) || d["chicken"].empty()) continue;
         TapThing(area->object());
         driver_->wait(4.0f);
@@ -629,14 +650,22 @@ void Player::Farm() {
                 TapThing(plot->object());
                 driver_->wait(6.0f);
             } else if (p.value("vegName", "").empty()) {
-                // The first seed in the bag.
-                int slot = -1;
+                // The seed of the crop the quests lack most (what they ask, less what is held
+                // and what already grows), else the seed held most.
+                int slot = -1, bestNeed = -1000000;
                 const auto bag = State("/bag");
-                for (std::size_t i = 0; i < bag.size(); ++i)
-                    if (bag[i].value("name", "").rfind("seed_", 0) == 0) {
-                        slot = static_cast<int>(i);
-                        break;
-                    }
+                const auto plots = State("/plots");
+                for (std::size_t i = 0; i < bag.size(); ++i) {
+                    const std::string seed = bag[i].value("name", "");
+                    if (seed.rfind("seed_", 0) != 0) continue;
+                    const std::string crop = seed.substr(5);
+                    int growing = 0;
+                    for (auto it = plots.begin(); it != plots.end(); ++it)
+                        growing += it->value("vegName", "") == crop ? 1 : 0;
+                    const int lack = Reserve(crop) - BagCount(crop) - 4 * growing;
+                    const int need = lack > 0 ? 1000 + lack : bag[i].value("num", 0) - 1000;
+                    if (need > bestNeed) bestNeed = need, slot = static_cast<int>(i);
+                }
                 if (slot < 0) break;
                 UseBagSlot(slot, "");
                 TapThing(plot->object());

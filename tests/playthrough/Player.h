@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -86,6 +87,8 @@ class Player {
     void UseBagSlot(int slot, const std::string& button);
     int BagCount(const std::string& item);
     int Reserve(const std::string& item);
+    // The main quests not yet done of the villagers who have arrived.
+    std::vector<std::pair<std::string, const game::QuestData*>> OpenMainQuests();
     bool Owns(const std::string& tool);
     int ToolLevel(const std::string& tool);
     bool ToolUsable(const std::string& tool);

@@ -27,7 +27,9 @@ TEST(Playthrough, FirstWeek) {
     EXPECT_EQ(player.DayOf("tool:hoe:1"), 1);
     EXPECT_EQ(player.DayOf("tool:wateringcan:1"), 1);
     EXPECT_EQ(player.State("/time/day"), 2);
-    EXPECT_EQ(player.State("/plots/plot1/vegName"), "tomato");
+    // Sown with one of the seeds a new game gives, the one the quests ask for most.
+    const auto sown = player.State("/plots/plot1/vegName");
+    EXPECT_TRUE(sown == "tomato" || sown == "morning_glory") << sown;
     for (int d = 1; d < 7; ++d) player.PlayDay();
     if (testing::Test::HasFailure() || !player.DayOf("place:Farm")) std::cout << player.Report();
     EXPECT_EQ(player.State("/time/day"), 8);
