@@ -160,6 +160,9 @@ void Application::SetBackground(bool background) {
 
 bool Application::Frame() {
     if (!started_) return false;
+    // The last frame is on screen: what it passed over unseen is rasterised now, a little each
+    // frame, so that nothing the first frame does not show delays it.
+    renderer_->WarmUp(kWarmUpSeconds);
     PlatformEvents ev = platform_->Poll();
     if (ev.background) SetBackground(true);
     if (ev.foreground) SetBackground(false);

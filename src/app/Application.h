@@ -61,6 +61,9 @@ class Application {
 
     // How much of the cache folder the rasterised pictures kept between starts may take.
     static constexpr size_t kSpriteDiskCacheBytes = 48u << 20;
+    // How long each frame may spend, after the last one is shown, on the pictures and texts it
+    // passed over unseen (a quarter of a frame at 60 a second).
+    static constexpr double kWarmUpSeconds = 0.004;
 
   private:
     void ReadSettings();

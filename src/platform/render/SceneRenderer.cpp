@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "platform/render/Camera.h"
@@ -130,6 +131,11 @@ struct SceneRenderer::Impl {
         Rect rc = sr.LocalRect();
         float sx, sy;
         PixelScale(m, sx, sy);
+        const Color color = Mul(sr.TintedColor(), light);
+        if (color.a <= 0) {  // not seen this frame: rasterised after it, ready when it shows
+            sprites.Defer(sr.sprite, std::abs(rc.w) * sx, std::abs(rc.h) * sy);
+            return;
+        }
         auto tex = sprites.Get(sr.sprite, std::abs(rc.w) * sx, std::abs(rc.h) * sy);
         Vec2 c[4];
         Corners(m, rc, c);
@@ -141,7 +147,7 @@ struct SceneRenderer::Impl {
             std::swap(c[0], c[1]);
             std::swap(c[2], c[3]);
         }
-        Quad(tex.texture, c, 0, 0, 1, 1, Mul(sr.TintedColor(), light));
+        Quad(tex.texture, c, 0, 0, 1, 1, color);
     }
 
     void DrawParticles(ParticleSystem& ps, Color light) {
@@ -150,11 +156,16 @@ struct SceneRenderer::Impl {
             float size = ps.SizeOf(p);
             if (size <= 0) continue;
             float px = size * view.pixelsPerUnit();
+            const Color color = Mul(ps.ColorOf(p), light);
+            if (color.a <= 0) {
+                if (!ps.sprite.empty()) sprites.Defer(ps.sprite, px, px);
+                continue;
+            }
             if (!ps.sprite.empty()) tex = sprites.Get(ps.sprite, px, px).texture;
             Affine m = Affine::TRS(p.position, p.rotation, {size, size});
             Vec2 c[4];
             Corners(m, {-0.5f, -0.5f, 1, 1}, c);
-            Quad(tex, c, 0, 0, 1, 1, Mul(ps.ColorOf(p), light));
+            Quad(tex, c, 0, 0, 1, 1, color);
         }
     }
 
@@ -214,12 +225,27 @@ struct SceneRenderer::Impl {
         Rect rc = img.DrawRect();
         float sx, sy;
         PixelScale(m, sx, sy);
+        const bool sliced = img.type == ImageType::Sliced && img.sliceBorder > 0 && !img.sprite.empty();
+        Color c = Mul(img.color, ButtonTint(img));
+        c.a *= groupAlpha;
+        if (c.a <= 0) {
+            // Not seen this frame (faded out, or about to fade in): rasterised after the frame.
+            if (sliced) {
+                float w, h;
+                SlicedTextureSize(img, sx, sy, w, h);
+                sprites.Defer(img.sprite, w, h);
+            } else if (!img.sprite.empty()) {
+                sprites.Defer(img.sprite, std::abs(rc.w) * sx, std::abs(rc.h) * sy);
+            }
+            return;
+        }
+        if (sliced) {
+            DrawSliced(img, m, rc, sx, sy, c);
+            return;
+        }
         SDL_Texture* tex = white;
         if (!img.sprite.empty())
             tex = sprites.Get(img.sprite, std::abs(rc.w) * sx, std::abs(rc.h) * sy).texture;
-        Color c = Mul(img.color, ButtonTint(img));
-        c.a *= groupAlpha;
-        if (c.a <= 0) return;
         if (img.type == ImageType::Filled && img.fillAmount < 1.0f) {
             float t = std::clamp(img.fillAmount, 0.0f, 1.0f);
             if (img.fillMethod == FillMethod::Radial360) {
@@ -251,21 +277,26 @@ struct SceneRenderer::Impl {
             Quad(tex, corners, u0, v0, u1, v1, c);
             return;
         }
-        if (img.type == ImageType::Sliced && img.sliceBorder > 0 && !img.sprite.empty()) {
-            DrawSliced(img, m, rc, sx, sy, c);
-            return;
-        }
         Vec2 corners[4];
         Corners(m, rc, corners);
         Quad(tex, corners, 0, 0, 1, 1, c);
+    }
+
+    // The picture of a sliced image is drawn at the scale its corners appear at, so they stay sharp.
+    void SlicedTextureSize(const Image& img, float sx, float sy, float& w, float& h) {
+        const SpriteInfo& info = sprites.Info(img.sprite);
+        float mult = img.pixelsPerUnitMultiplier > 0 ? img.pixelsPerUnitMultiplier : 1.0f;
+        w = info.width * mult * sx;
+        h = info.height * mult * sy;
     }
 
     // Nine pieces: corners at their own size, edges stretched one way, the middle both ways.
     void DrawSliced(const Image& img, const Affine& m, const Rect& rc, float sx, float sy, Color c) {
         const SpriteInfo& info = sprites.Info(img.sprite);
         float mult = img.pixelsPerUnitMultiplier > 0 ? img.pixelsPerUnitMultiplier : 1.0f;
-        // The picture is drawn at the scale its corners appear at, so they stay sharp.
-        auto tex = sprites.Get(img.sprite, info.width * mult * sx, info.height * mult * sy);
+        float tw, th;
+        SlicedTextureSize(img, sx, sy, tw, th);
+        auto tex = sprites.Get(img.sprite, tw, th);
         float b = img.sliceBorder;
         float bu = std::min(0.5f, b / std::max(1.0f, info.width)),
               bv = std::min(0.5f, b / std::max(1.0f, info.height));
@@ -301,6 +332,12 @@ struct SceneRenderer::Impl {
         style.align = col == 0 ? TextAlign::Left : col == 1 ? TextAlign::Center : TextAlign::Right;
         style.wrapWidth = t.wrap ? std::max(1, static_cast<int>(std::floor(rc.w * sx))) : 0;
         style.lineSpacing = t.lineSpacing;
+        Color colr = Mul(t.color, ButtonTint(t));
+        colr.a *= groupAlpha;
+        if (colr.a <= 0) {  // not seen this frame: rendered after it
+            texts.Defer(t.text, style);
+            return;
+        }
         TextTexture tex = texts.Get(t.text, style);
         if (!tex.texture) return;
         float w = tex.width / sx, h = tex.height / sy;
@@ -313,8 +350,6 @@ struct SceneRenderer::Impl {
         Vec2 c[4];
         Corners(m, {x, y, w, h}, c);
         for (auto& p : c) p += delta;
-        Color colr = Mul(t.color, ButtonTint(t));
-        colr.a *= groupAlpha;
         Quad(tex.texture, c, 0, 0, 1, 1, colr);
     }
 };
@@ -326,9 +361,17 @@ SceneRenderer::~SceneRenderer() {
     delete impl_;
 }
 
+size_t SceneRenderer::WarmUp(double seconds) {
+    const auto start = std::chrono::steady_clock::now();
+    size_t waiting = impl_->sprites.WarmUp(seconds);
+    const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return waiting + impl_->texts.WarmUp(seconds - spent);
+}
+
 void SceneRenderer::Draw(World& world) {
     Impl& d = *impl_;
     d.sprites.NewFrame();
+    d.texts.NewFrame();
     if (world.sceneName() != scene_) {
         scene_ = world.sceneName();
         sceneFrame_ = d.sprites.frame();

@@ -26,6 +26,9 @@ class SceneRenderer {
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
     void Draw(World& world);
+    // After a frame is shown: rasterises what the last Draw passed over unseen (faded out, or
+    // about to fade in) for up to `seconds`, so it is ready when it shows; how many still wait.
+    size_t WarmUp(double seconds);
     // How many sprites, particles and interface elements the last Draw drew.
     int drawnCount() const { return drawn_; }
 

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -368,18 +369,57 @@ void SpriteCache::DropUnusedSince(uint64_t frame, size_t minBytes) {
     }
 }
 
-SpriteCache::Texture SpriteCache::Get(const std::string& name, float pixelWidth, float pixelHeight) {
-    if (!renderer_) return {};
-    const SpriteInfo& info = Info(name);
-    if (!info.found) return Placeholder();
-    int bw = 0, bh = 0;
+std::string SpriteCache::KeyFor(const std::string& name, const SpriteInfo& info, float pixelWidth,
+                                float pixelHeight, int& bw, int& bh) {
+    bw = bh = 0;
     if (info.vector) {
         bw = Bucket(pixelWidth);
         bh = Bucket(pixelHeight);
         // A flat colour drawn large is the same picture stretched from a few pixels.
         if ((bw > 64 || bh > 64) && IsUniform(const_cast<SpriteInfo&>(info))) bw = bh = 16;
     }
+    return name + '@' + std::to_string(bw) + 'x' + std::to_string(bh);
+}
+
+std::set<std::string> SpriteCache::TexturedNames() const {
+    std::set<std::string> names;
+    for (const auto& [key, e] : textures_) names.insert(key.substr(0, key.rfind('@')));
+    return names;
+}
+
+void SpriteCache::Defer(const std::string& name, float pixelWidth, float pixelHeight) {
+    if (!renderer_) return;
+    const SpriteInfo& info = Info(name);
+    if (!info.found) return;
+    // Whether it is flat is only looked at when it is rasterised: the key here is the size's.
+    int bw = 0, bh = 0;
+    if (info.vector) {
+        bw = Bucket(pixelWidth);
+        bh = Bucket(pixelHeight);
+        if (info.uniform == 1 && (bw > 64 || bh > 64)) bw = bh = 16;
+    }
     std::string key = name + '@' + std::to_string(bw) + 'x' + std::to_string(bh);
+    if (textures_.count(key)) return;
+    deferred_.emplace(std::move(key), Deferred{name, pixelWidth, pixelHeight});
+}
+
+size_t SpriteCache::WarmUp(double seconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!deferred_.empty() && std::chrono::steady_clock::now() < until) {
+        auto it = deferred_.begin();
+        const Deferred d = it->second;
+        deferred_.erase(it);
+        Get(d.name, d.width, d.height);
+    }
+    return deferred_.size();
+}
+
+SpriteCache::Texture SpriteCache::Get(const std::string& name, float pixelWidth, float pixelHeight) {
+    if (!renderer_) return {};
+    const SpriteInfo& info = Info(name);
+    if (!info.found) return Placeholder();
+    int bw = 0, bh = 0;
+    std::string key = KeyFor(name, info, pixelWidth, pixelHeight, bw, bh);
     auto it = textures_.find(key);
     if (it != textures_.end()) {
         Touch(it->second, key);

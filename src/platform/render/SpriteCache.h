@@ -11,6 +11,10 @@
 // stamped with the SVG's text and the size) so the next start draws its first frame without
 // rasterising them again; the folder is kept under a size limit, the least recently used going.
 //
+// A picture that is on the draw list but not seen this frame (faded out, waiting to fade in) is
+// not rasterised before the frame is shown: Defer notes it, and WarmUp rasterises what was
+// noted after the frame, a few milliseconds at a time, so it is ready when it appears.
+//
 // Memory: the textures stay within a budget, the least recently drawn going first; and once a
 // new scene has drawn its first frames, the large textures that it did not draw (the last
 // place's background and scenery) are dropped.
@@ -18,6 +22,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 struct SDL_Renderer;
@@ -58,12 +63,20 @@ class SpriteCache {
     // A texture to draw the sprite at about `pixelWidth` x `pixelHeight` pixels.
     Texture Get(const std::string& name, float pixelWidth, float pixelHeight);
 
+    // Notes a sprite drawn unseen this frame at that size, for WarmUp (nothing if it is ready).
+    void Defer(const std::string& name, float pixelWidth, float pixelHeight);
+    // Rasterises noted sprites until `seconds` have passed; how many are still waiting.
+    size_t WarmUp(double seconds);
+    size_t deferredCount() const { return deferred_.size(); }
+
     // The size bucket a wanted pixel size falls in (the next step of the series 16, 23, 32...).
     static int Bucket(float pixels);
 
     // For tests and benchmarks: how many rasterisations and textures there have been.
     int rasterCount() const { return rasterCount_; }
     size_t textureCount() const { return textures_.size(); }
+    // For tests: the names of the sprites that have a texture now.
+    std::set<std::string> TexturedNames() const;
     // Drops every texture (a new renderer, or memory pressure).
     void Clear();
     // Keeps at most this many bytes of textures, dropping the least recently used.
@@ -76,8 +89,12 @@ class SpriteCache {
     // For tests: how many rasterisations were read back from the disk cache.
     int diskHits() const { return diskHits_; }
 
-    // Called by the renderer at the start of every drawn frame.
-    void NewFrame() { ++frame_; }
+    // Called by the renderer at the start of every drawn frame: what the last frame noted for
+    // warming up is forgotten, the new frame notes what it still needs.
+    void NewFrame() {
+        ++frame_;
+        deferred_.clear();
+    }
     uint64_t frame() const { return frame_; }
     // Drops the textures of at least `minBytes` that have not been drawn since `frame`.
     void DropUnusedSince(uint64_t frame, size_t minBytes);
@@ -94,6 +111,13 @@ class SpriteCache {
         uint64_t lastFrame = 0;
         std::list<std::string>::iterator lru;
     };
+    struct Deferred {
+        std::string name;
+        float width, height;
+    };
+    // The texture key of a sprite drawn at that size, with its bucket.
+    std::string KeyFor(const std::string& name, const SpriteInfo& info, float pixelWidth, float pixelHeight,
+                       int& bw, int& bh);
     Texture Placeholder();
     SDL_Texture* Rasterise(const SpriteInfo& info, int w, int h);
     void Touch(Entry& e, const std::string& key);
@@ -111,6 +135,7 @@ class SpriteCache {
     std::map<std::string, std::string> svgText_;
     std::map<std::string, Entry> textures_;
     std::list<std::string> lru_;  // most recent first
+    std::map<std::string, Deferred> deferred_;  // by texture key
     SDL_Texture* placeholder_ = nullptr;
     size_t bytes_ = 0;
     size_t budget_ = kDefaultBudget;

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "platform/render/FontLibrary.h"
@@ -212,12 +213,33 @@ void TextRenderer::Measure(const std::string& text, const TextStyle& style, int&
         lines.empty() ? 0 : h + static_cast<int>(std::lround(skip * style.lineSpacing * (lines.size() - 1)));
 }
 
+std::string TextRenderer::KeyOf(const std::string& text, const TextStyle& style) {
+    return text + '\x1f' + style.family + '\x1f' + std::to_string(style.pixelSize) + (style.bold ? "b" : "r") +
+           std::to_string(static_cast<int>(style.align)) + ':' + std::to_string(style.wrapWidth) + ':' +
+           std::to_string(std::lround(style.lineSpacing * 1000));
+}
+
+void TextRenderer::Defer(const std::string& text, const TextStyle& style) {
+    if (text.empty() || !renderer_) return;
+    std::string key = KeyOf(text, style);
+    if (cache_.count(key)) return;
+    deferred_.emplace(std::move(key), std::make_pair(text, style));
+}
+
+size_t TextRenderer::WarmUp(double seconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!deferred_.empty() && std::chrono::steady_clock::now() < until) {
+        auto it = deferred_.begin();
+        const auto [text, style] = it->second;
+        deferred_.erase(it);
+        Get(text, style);
+    }
+    return deferred_.size();
+}
+
 TextTexture TextRenderer::Get(const std::string& text, const TextStyle& style) {
     if (text.empty() || !renderer_) return {};
-    std::string key = text + '\x1f' + style.family + '\x1f' + std::to_string(style.pixelSize) +
-                      (style.bold ? "b" : "r") + std::to_string(static_cast<int>(style.align)) + ':' +
-                      std::to_string(style.wrapWidth) + ':' +
-                      std::to_string(std::lround(style.lineSpacing * 1000));
+    std::string key = KeyOf(text, style);
     auto it = cache_.find(key);
     if (it != cache_.end()) {
         lru_.erase(it->second.lru);

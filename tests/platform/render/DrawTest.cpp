@@ -1,5 +1,5 @@
 // What reaches the screen: sprites by layer and order, the global light on the world only,
-// fill amounts, fading groups.
+// fill amounts, fading groups; what is not seen in a frame is prepared after it.
 #include <gtest/gtest.h>
 
 #include "platform/render/Camera.h"
@@ -11,6 +11,7 @@
 #include "platform/render/ui/Image.h"
 #include "platform/render/ui/RectMask2D.h"
 #include "platform/render/ui/RectTransform.h"
+#include "platform/render/ui/Text.h"
 
 namespace {
 
@@ -118,6 +119,56 @@ TEST_F(Draw, AFadingGroupFadesWhatIsBelowIt) {
     EXPECT_NEAR(static_cast<int>(p & 0xFF), 128, 2);
     group->SetAlpha(0);
     EXPECT_EQ(DrawAndRead(10, 10), 0x000000u);
+}
+
+// A picture or text on the draw list but faded out is not rasterised before the frame is shown:
+// it is prepared after the frame, and when it fades in it is drawn without rasterising again.
+TEST_F(Draw, WhatAFrameDoesNotShowIsPreparedAfterIt) {
+    world->CreateObject("Cam")->AddComponent<gp::Camera>()->backgroundColor = {0, 0, 0, 1};
+    gp::Image* img = OverlayImage({1, 1, 1, 1}, {0, 0}, {1, 1});
+    img->sprite = "t/dot";
+    gp::SceneObject* label = world->CreateObject("Label", canvas);
+    label->AddComponent<gp::RectTransform>()->sizeDelta = {200, 50};
+    auto* text = label->AddComponent<gp::Text>();
+    text->text = "Play";
+    text->font = "Loma";
+    auto* group = canvas->AddComponent<gp::CanvasGroup>();
+    group->SetAlpha(0);
+    auto* hidden = Sprite("Hidden", "t/blue", "Default", 0);
+    hidden->color.a = 0;
+
+    EXPECT_EQ(DrawAndRead(10, 10), 0x000000u);
+    EXPECT_EQ(sprites->rasterCount(), 0);
+    EXPECT_EQ(texts->renderCount(), 0);
+    EXPECT_EQ(sprites->deferredCount(), 2u);
+    EXPECT_EQ(texts->deferredCount(), 1u);
+
+    EXPECT_EQ(scene->WarmUp(1.0), 0u);  // after the frame: all of it, given the time
+    EXPECT_EQ(sprites->rasterCount(), 2);
+    EXPECT_EQ(texts->renderCount(), 1);
+
+    group->SetAlpha(1);
+    hidden->color.a = 1;
+    EXPECT_NE(DrawAndRead(kW / 2, kH / 2), 0x000000u);
+    EXPECT_EQ(sprites->rasterCount(), 2);
+    EXPECT_EQ(texts->renderCount(), 1);
+    EXPECT_EQ(sprites->deferredCount(), 0u);
+}
+
+// With no time to spare nothing is prepared, and what waits is asked for again by the next frame.
+TEST_F(Draw, WarmingUpKeepsToItsTime) {
+    auto* hidden = Sprite("Hidden", "t/blue", "Default", 0);
+    hidden->color.a = 0;
+    scene->Draw(*world);
+    EXPECT_EQ(scene->WarmUp(0), 1u);
+    EXPECT_EQ(sprites->rasterCount(), 0);
+    scene->Draw(*world);
+    EXPECT_EQ(sprites->deferredCount(), 1u);
+    world->Destroy(&hidden->object());
+    world->Tick(0);
+    scene->Draw(*world);  // gone: nothing is prepared for it
+    EXPECT_EQ(scene->WarmUp(1.0), 0u);
+    EXPECT_EQ(sprites->rasterCount(), 0);
 }
 
 }  // namespace
