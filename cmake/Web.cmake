@@ -7,7 +7,8 @@
 
 get_filename_component(GP_WEB_REPO "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
 
-# --- the prefix with SDL2, SDL2_ttf, SDL2_image, SDL2_mixer, HarfBuzz, FreeType, libcrypto ---
+# --- the prefix with SDL2, SDL2_ttf, SDL2_image, SDL2_mixer, HarfBuzz, FreeType, libthai,
+# libdatrie, libcrypto ---
 set(GP_WEB_DEPS "$ENV{GP_WEB_DEPS}" CACHE PATH "Prefix with the web libraries (tools/web/build-deps.sh)")
 if(NOT GP_WEB_DEPS)
   foreach(root IN LISTS CMAKE_FIND_ROOT_PATH)
@@ -26,7 +27,7 @@ message(STATUS "Web libraries from ${GP_WEB_DEPS}")
 set(GP_WEB_LIB_FILES)
 # Order matters for static linking: each library before the ones it uses. SDL2_mixer goes by its
 # file path because emcc reads -lSDL2_mixer as a request for its own downloadable port.
-foreach(lib SDL2_mixer SDL2_image SDL2_ttf harfbuzz freetype SDL2 crypto)
+foreach(lib SDL2_mixer SDL2_image SDL2_ttf harfbuzz freetype SDL2 thai datrie crypto)
   set(path "${GP_WEB_DEPS}/lib/lib${lib}.a")
   if(NOT EXISTS "${path}")
     message(FATAL_ERROR "Missing ${path}: rebuild the web libraries (tools/web/build-deps.sh)")
@@ -57,10 +58,13 @@ file(WRITE "${GP_WEB_LIB_FUNCS}" "[\"$autoResumeAudioContext\", \"$dynCall\"]\n"
 # first: emcc otherwise finds its bundled SDL 1.2 headers.
 add_library(gp_web_libs INTERFACE)
 target_include_directories(gp_web_libs BEFORE INTERFACE ${GP_WEB_INCLUDE_DIRS})
-target_compile_options(gp_web_libs INTERFACE -fexceptions)
+# C++ exceptions as WebAssembly's own (every current browser has them): Emscripten's older
+# JavaScript-based form routes each call that may throw through a JavaScript trampoline, which
+# slowed the start and made the code larger.
+target_compile_options(gp_web_libs INTERFACE -fwasm-exceptions)
 target_link_libraries(gp_web_libs INTERFACE ${GP_WEB_LIB_FILES})
 target_link_options(gp_web_libs INTERFACE
-  -fexceptions
+  -fwasm-exceptions
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=67108864
   -sENVIRONMENT=web
@@ -154,13 +158,23 @@ target_include_directories(greenpatch PRIVATE "${GP_WEB_REPO}/src")
 include("${GP_WEB_REPO}/cmake/GpSynthRevision.cmake")
 gp_synth_revision(greenpatch "${GP_WEB_REPO}")
 # Optimised for size: the page downloads the code before its first frame.
-target_compile_options(greenpatch PRIVATE -Wall -Wextra -Wno-unused-parameter -Os)
-target_link_options(greenpatch PRIVATE -Os)
+set(GP_WEB_OPT -Os CACHE STRING "Optimisation flag of the game's web code")
+target_compile_options(greenpatch PRIVATE -Wall -Wextra -Wno-unused-parameter ${GP_WEB_OPT})
+target_link_options(greenpatch PRIVATE ${GP_WEB_OPT})
+# The browser test calls gp_web_wrap (src/platform/render/WebTextWrap.cpp) through ccall.
+target_link_options(greenpatch PRIVATE -sEXPORTED_RUNTIME_METHODS=ccall)
 # Content sits at /content inside the page's file system.
 target_compile_definitions(greenpatch PRIVATE GP_VERSION="${PROJECT_VERSION}"
                                               GP_SOURCE_CONTENT_DIR="/content" GP_WEB=1)
 gp_web_font_preloads(GP_WEB_FONT_PRELOADS)
-gp_web_link(greenpatch "${GP_WEB_REPO}/content@/content" ${GP_WEB_FONT_PRELOADS})
+# The Thai word breaker's dictionary (Debian libthai-data), at the path the web libthai is
+# built to read it from (tools/web/thai/CMakeLists.txt), which is also where it is on the desktop.
+set(GP_WEB_THAI_DICT /usr/share/libthai/thbrk.tri)
+if(NOT EXISTS "${GP_WEB_THAI_DICT}")
+  message(FATAL_ERROR "${GP_WEB_THAI_DICT} not found: install Debian's libthai-data")
+endif()
+gp_web_link(greenpatch "${GP_WEB_REPO}/content@/content" ${GP_WEB_FONT_PRELOADS}
+            "${GP_WEB_THAI_DICT}@${GP_WEB_THAI_DICT}")
 # The preloaded data is packed at link time: relink when content changes.
 file(GLOB_RECURSE GP_WEB_CONTENT_FILES CONFIGURE_DEPENDS "${GP_WEB_REPO}/content/*")
 set_property(TARGET greenpatch APPEND PROPERTY LINK_DEPENDS ${GP_WEB_CONTENT_FILES})

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the C libraries the web build links (SDL2, FreeType, HarfBuzz, SDL2_ttf, SDL2_image,
-# SDL2_mixer, OpenSSL's libcrypto) for WebAssembly from Debian's own source packages, as static libraries in a prefix.
+# SDL2_mixer, OpenSSL's libcrypto, libdatrie and libthai) for WebAssembly from Debian's own source
+# packages, as static libraries in a prefix.
 #
 # The prefix is cached outside the repository, keyed by the library versions and this script:
 #   ${GP_WEB_DEPS:-$HOME/.cache/greenpatch/web-deps-<hash>}
@@ -22,6 +23,8 @@ DEPS=(
   "libsdl2-image 2.6.3"
   "libsdl2-mixer 2.6.2"
   "openssl 3.0."
+  "libdatrie 0.2.13"
+  "libthai 0.1.29"
 )
 # The Debian release whose source packages hold those versions: this machine's by default.
 SUITE="${GP_WEB_DEBIAN_SUITE:-$(. /etc/os-release 2>/dev/null && echo "${VERSION_CODENAME:-}")}"
@@ -33,7 +36,8 @@ die() { echo "web-deps: error: $*" >&2; exit 1; }
 
 # Installs the Debian packages the web build needs, only those that are missing.
 ensure_packages() {
-  local wanted=(emscripten dpkg-dev cmake ninja-build python3 fonts-thai-tlwg fonts-noto-core)
+  # libthai-data holds the Thai word breaker's dictionary, which the page ships.
+  local wanted=(emscripten dpkg-dev cmake ninja-build python3 fonts-thai-tlwg fonts-noto-core libthai-data)
   if [[ "${GP_WEB_WITH_BROWSER:-0}" == 1 ]]; then wanted+=(chromium); fi
   command -v npm >/dev/null 2>&1 || wanted+=(npm)
   command -v node >/dev/null 2>&1 || wanted+=(nodejs)
@@ -63,7 +67,7 @@ command -v emcc >/dev/null || die "emcc not found after installing emscripten"
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 
 EMCC_VERSION="$(emcc --version | head -n1)"
-KEY="$( { printf '%s\n' "${DEPS[@]}" "$SUITE" "$EMCC_VERSION"; cat "${BASH_SOURCE[0]}" "$SCRIPT_DIR/apt-sources.py"; } | sha256sum | cut -c1-16)"
+KEY="$( { printf '%s\n' "${DEPS[@]}" "$SUITE" "$EMCC_VERSION"; cat "${BASH_SOURCE[0]}" "$SCRIPT_DIR/apt-sources.py" "$SCRIPT_DIR/thai/CMakeLists.txt"; } | sha256sum | cut -c1-16)"
 PREFIX="${GP_WEB_DEPS:-${XDG_CACHE_HOME:-$HOME/.cache}/greenpatch/web-deps-$KEY}"
 STAMP="$PREFIX/.complete"
 
@@ -107,6 +111,26 @@ APT_OPTS=(
 log "fetching source lists for $SUITE"
 apt-get "${APT_OPTS[@]}" update >&2
 
+# When a mirror has a version's .dsc and upstream tarball but not its Debian diff, apt-get source
+# stops without unpacking. The upstream tarball is then unpacked by hand, once its size and SHA-256
+# match the .dsc (which apt checked against the archive's signed index). Only for a source with
+# one upstream tarball: unpack_orig <package> <version>
+unpack_orig() {
+  local pkg="$1" v="$2" dsc sum size file dir
+  dsc="$WORK/src/${pkg}_${v#*:}.dsc"
+  [[ -f "$dsc" ]] || return 1
+  read -r sum size file < <(awk '/^Checksums-Sha256:/{on=1; next} /^[^ ]/{on=0} on && $3 ~ /\.orig\.tar\./' "$dsc") || return 1
+  [[ -n "${file:-}" && -f "$WORK/src/$file" ]] || return 1
+  [[ "$(awk '/^Checksums-Sha256:/{on=1; next} /^[^ ]/{on=0} on && $3 ~ /\.orig-/' "$dsc")" == "" ]] || return 1
+  [[ "$(stat -c %s "$WORK/src/$file")" == "$size" ]] || return 1
+  echo "$sum  $WORK/src/$file" | sha256sum -c --quiet - >&2 || return 1
+  dir="$WORK/src/$pkg-orig"
+  rm -rf "$dir" && mkdir -p "$dir"
+  tar -xf "$WORK/src/$file" -C "$dir" --strip-components=1 || return 1
+  SRC[$pkg]="$dir"
+  log "fetched $pkg $v without Debian's packaging diff (the mirror lacks it): upstream tarball $file"
+}
+
 # Unpacks the source of one package with the expected upstream version. The newest version
 # listed is tried first; when a mirror lacks its files the older listed ones are tried in turn.
 fetch_source() {
@@ -124,6 +148,7 @@ fetch_source() {
       log "fetched $pkg $v"
       return 0
     fi
+    unpack_orig "$pkg" "$v" && return 0
     log "$pkg $v could not be fetched, trying an older listed version"
   done
   cat "$WORK/src/$pkg.log" >&2 2>/dev/null || true
@@ -211,7 +236,12 @@ build_openssl() {
 }
 build_openssl
 
-for lib in libcrypto.a libSDL2.a libSDL2_ttf.a libSDL2_image.a libSDL2_mixer.a libfreetype.a libharfbuzz.a; do
+# libdatrie and libthai (Thai word breaking) through a small CMake file of our own over their
+# sources; see tools/web/thai/CMakeLists.txt for why not their autotools build.
+build_one thai "$SCRIPT_DIR/thai" \
+  -DDATRIE_SOURCE="${SRC[libdatrie]}" -DTHAI_SOURCE="${SRC[libthai]}" -DTHAI_DICT_DIR=/usr/share/libthai
+
+for lib in libthai.a libdatrie.a libcrypto.a libSDL2.a libSDL2_ttf.a libSDL2_image.a libSDL2_mixer.a libfreetype.a libharfbuzz.a; do
   [[ -f "$PREFIX/lib/$lib" ]] || die "missing $PREFIX/lib/$lib after the build"
 done
 

@@ -2,7 +2,7 @@
 // replayed as a player would (real touches at the points the desktop runner found) and every
 // shot is compared with the desktop build's picture of the same moment. Last, the data folder
 // must survive a reload. Used by first-scene.mjs for greenpatch.html.
-import { readFileSync } from 'node:fs';
+import { readdirSync, readFileSync } from 'node:fs';
 import { expect, grab } from './browser.mjs';
 import { colourCount, decodePng, differingShare } from './png.mjs';
 
@@ -25,6 +25,25 @@ async function settled(page, name, shots, timeout = 15000) {
   }
 }
 
+// A Thai word that a break between letters would cut ("ถู|ก"), and the content's Thai texts
+// holding it: the page must wrap them between words, as the desktop build does with libthai.
+const WHOLE_WORD = 'ถูก';
+function thaiTextsWith(word) {
+  const out = [];
+  const walk = (j) => {
+    if (Array.isArray(j)) j.forEach(walk);
+    else if (j && typeof j === 'object') {
+      for (const [k, v] of Object.entries(j)) {
+        if (k === 'TH' && typeof v === 'string' && v.includes(word)) out.push(v);
+        else walk(v);
+      }
+    }
+  };
+  const db = new URL('../../content/db/', import.meta.url);
+  for (const name of readdirSync(db)) if (name.endsWith('.json')) walk(JSON.parse(readFileSync(new URL(name, db), 'utf8')));
+  return out;
+}
+
 // The scene the game publishes to the page (gp::WebPublish("scene", ...)), or null.
 function publishedScene(page) {
   return page.evaluate(() => (window.gpGame && window.gpGame.scene) || null);
@@ -45,6 +64,36 @@ export function gameChecks(ctx) {
       },
     },
   ];
+
+  checks.push({
+    name: 'Thai text of the content wraps at word boundaries in the page ("ถูก" is never cut)',
+    run: async () => {
+      const texts = thaiTextsWith(WHOLE_WORD);
+      expect(texts.length > 0, `no Thai text of content/db holds "${WHOLE_WORD}"`);
+      let narrowest = 0;
+      for (const text of texts) {
+        // A sweep of widths: breaking between letters would end some line inside the word.
+        for (let width = 60; width <= 420; width += 6) {
+          const wrapped = await page.evaluate(([t, w]) =>
+            window.Module.ccall('gp_web_wrap', 'string', ['string', 'string', 'number', 'number'], [t, 'Loma', 30, w]),
+          [text, width]);
+          const lines = wrapped.split('\n');
+          // Where each line ends, as an offset into the text with its spaces taken out.
+          const flat = text.replace(/ /g, '');
+          expect(lines.join('').replace(/ /g, '') === flat, `the lines do not give ${JSON.stringify(text)} back: ${JSON.stringify(lines)}`);
+          let at = 0;
+          const ends = [];
+          for (const line of lines.slice(0, -1)) ends.push(at += line.replace(/ /g, '').length);
+          for (let i = flat.indexOf(WHOLE_WORD); i >= 0; i = flat.indexOf(WHOLE_WORD, i + 1)) {
+            const cut = ends.find((e) => e > i && e < i + WHOLE_WORD.length);
+            expect(cut === undefined, `"${WHOLE_WORD}" is cut across lines at ${width} px: ${JSON.stringify(lines)}`);
+          }
+          if (lines.length > 1) narrowest++;
+        }
+      }
+      expect(narrowest > 0, 'no text was wide enough to wrap: the check saw no line break');
+    },
+  });
 
   // One check per shot, playing the waits and taps before it.
   let pending = [];
