@@ -114,8 +114,12 @@ bool Application::Init(std::string& error) {
 
     SortingLayers::Load(contentDir_);
     sprites_ = std::make_unique<SpriteCache>(platform_->renderer(), contentDir_);
-    // The large pictures of the last start are read back instead of rasterised again.
+#ifndef __EMSCRIPTEN__
+    // The large pictures of the last start are read back instead of rasterised again. Not in the
+    // browser: its cache folder is browser storage, read whole into memory before every start
+    // and written out at every save, which costs more than drawing the pictures again.
     sprites_->SetDiskCache(Paths::Join(Paths::CacheDir(), "sprites"), kSpriteDiskCacheBytes);
+#endif
     fonts_ = std::make_unique<FontLibrary>(contentDir_);
     texts_ = std::make_unique<TextRenderer>(platform_->renderer(), *fonts_);
     renderer_ = std::make_unique<SceneRenderer>(platform_->renderer(), *sprites_, *texts_);

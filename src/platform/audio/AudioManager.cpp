@@ -443,7 +443,15 @@ float AudioManager::AmbienceLevel() const {
 // ---- per frame ----
 
 void AudioManager::Update(float realDt) {
-    if (queue_) {
+#ifdef __EMSCRIPTEN__
+    // The page's first frame draws before any sound is rendered: the browser keeps the audio
+    // silent until the first tap anyway, and an effect asked for early still renders at once.
+    const bool firstFrame = !updatedOnce_;
+    updatedOnce_ = true;
+#else
+    const bool firstFrame = false;
+#endif
+    if (queue_ && !firstFrame) {
         queue_->Step();  // without a worker thread, one sound a frame
         CollectFinished();
         if (queue_->Idle() && RenderingDone()) queue_.reset();

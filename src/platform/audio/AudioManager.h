@@ -182,6 +182,7 @@ class AudioManager {
     std::unique_ptr<SoundRenderQueue> queue_;
     std::string cacheDir_;
 #ifdef __EMSCRIPTEN__
+    bool updatedOnce_ = false;  // the first frame renders no sound
     bool threaded_ = false;  // no threads in the page
 #else
     bool threaded_ = true;
