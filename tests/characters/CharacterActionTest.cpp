@@ -5,6 +5,7 @@
 #include "characters/ActorWorld.h"
 #include "game/characters/CharDialog.h"
 #include "game/inventory/ToolManager.h"
+#include "game/inventory/ToolSlot.h"
 #include "game/places/FieldLinks.h"
 #include "game/time/EnergyBar.h"
 #include "game/ui/UIManager.h"
@@ -244,24 +245,25 @@ TEST_F(CharacterActions, CompletionWearsTheSelectedToolAndNothingWithTheHand) {
     tools->SelectTool("axe", false);
     ASSERT_NE(tools->currentTool, nullptr);
     EXPECT_EQ(player->toolName(), "axe") << "the panel puts the tool in the hand";
+    const float rate = tools->Slot("axe")->useRate;  // the tile template's wear of one use
     player->Chop(1);
     Run(4.1f);
-    EXPECT_NEAR(data().tool_data["axe"].use, 0.92f, 1e-5);
+    EXPECT_NEAR(data().tool_data["axe"].use, 1 - rate, 1e-5);
 
     player->Chop(1);
     player->StopAction();
     Run(4.1f);
-    EXPECT_NEAR(data().tool_data["axe"].use, 0.92f, 1e-5) << "a stopped action wears nothing";
+    EXPECT_NEAR(data().tool_data["axe"].use, 1 - rate, 1e-5) << "a stopped action wears nothing";
 
     player->Gather(1);
     player->decreaseEnergy = 0;
     player->DidAction();
-    EXPECT_NEAR(data().tool_data["axe"].use, 0.84f, 1e-5) << "worn even with nothing to spend";
+    EXPECT_NEAR(data().tool_data["axe"].use, 1 - 2 * rate, 1e-5) << "worn even with nothing to spend";
 
     tools->SelectTool("hand", false);
     player->Gather(1);
     Run(4.1f);
-    EXPECT_NEAR(data().tool_data["axe"].use, 0.84f, 1e-5);
+    EXPECT_NEAR(data().tool_data["axe"].use, 1 - 2 * rate, 1e-5);
 }
 
 TEST_F(CharacterActions, EndingAFishingAttemptWearsTheRod) {
@@ -273,7 +275,7 @@ TEST_F(CharacterActions, EndingAFishingAttemptWearsTheRod) {
     player->Fishing();
     player->PullFishingRod();
     Run(1.0f);
-    EXPECT_NEAR(data().tool_data["fishingrod"].use, 0.92f, 1e-5);
+    EXPECT_NEAR(data().tool_data["fishingrod"].use, 1 - tools->Slot("fishingrod")->useRate, 1e-5);
 }
 
 // The last gathering action of the day says "needSleep" as it completes; the bar's end in the

@@ -170,7 +170,7 @@ TEST_F(FishingTest, AnAttemptSpendsEnergyOnceWearsTheRodAndUsesNoGatheringAction
         Run(3.5f);
         ASSERT_FALSE(spot->isFishing);
         EXPECT_EQ(data().energy, energy - gm->characterManager->energy_fishing);
-        EXPECT_NEAR(data().tool_data["fishingrod"].use, use - 0.08f, 1e-5);
+        EXPECT_NEAR(data().tool_data["fishingrod"].use, use - gm->uiManager->tool->Slot("fishingrod")->useRate, 1e-5);
         EXPECT_EQ(data().numGather, gather);
         EXPECT_EQ(data().time.time, hour);
         EXPECT_FALSE(player().IsActing());

@@ -80,10 +80,11 @@ TEST_F(ToolPanelTest, TheHandShowsTheHandIconAndNoTitle) {
     EXPECT_EQ(player()->toolName(), "hand");
 }
 
-TEST_F(ToolPanelTest, AToolIsBrokenByItsThirteenthUse) {
+// The tile template wears a tool by 0.04 a use: 25 uses between repairs.
+TEST_F(ToolPanelTest, AToolIsBrokenByItsTwentyFifthUse) {
     StartGame();
     tools().SelectTool("axe", false);
-    for (int i = 0; i < 12; ++i) tools().UseCurrentTool();
+    for (int i = 0; i < 24; ++i) tools().UseCurrentTool();
     EXPECT_NEAR(record("axe").use, 0.04f, 1e-4f);
     EXPECT_FALSE(tools().HasBrokenTool());
     tools().UseCurrentTool();
