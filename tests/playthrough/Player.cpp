@@ -8,6 +8,7 @@
 
 #include "app/GreenpatchGame.h"
 #include "game/characters/CharTradeUI.h"
+#include "game/dialog/QuestObject.h"
 #include "game/farming/Plot.h"
 #include "game/fishing/FishingSpot.h"
 #include "game/inventory/ItemSlot.h"
@@ -152,8 +153,15 @@ int Player::Worth(const std::string& place) {
         for (const auto& t : State("/unlocked_tool"))
             if (!ToolUsable(t.get<std::string>())) score += 100;
     const auto plots = State("/plots");
-    for (const std::string& area : areasAt_[place])
-        if (plots.contains(area) && !plots[area].value("vegName", "").empty()) score += 8;
+    bool seeds = false;
+    for (const auto& slot : State("/bag")) seeds |= slot.value("name", "").rfind("seed_", 0) == 0;
+    for (const std::string& area : areasAt_[place]) {
+        if (!plots.contains(area)) continue;
+        if (!plots[area].value("vegName", "").empty())
+            score += 8;  // a crop to water and harvest
+        else if (seeds && junk.contains(area) && junk[area].empty())
+            score += 6;  // a cleared plot to sow
+    }
     if (place == "Lakehouse" && Owns("fishingrod") && BagCount("fish_lure") > 0) score += 10;
     if (place == "Livestock" && !State("/livestock").empty()) score += 8;
     // Nothing to do there but chat: not worth the hours while there is work elsewhere.
@@ -171,6 +179,14 @@ void Player::WorkHere() {
         areasAt_[here].insert(area->key());
         areaLevel_[area->key()] = area->needToolLevel;
     }
+    if (std::getenv("GP_PLAYTHROUGH_LOG")) {
+        std::cerr << "   at " << here << ":";
+        for (game::Junk* j : driver_->world().FindAll<game::Junk>())
+            std::cerr << " " << j->object().name() << (j->isCover ? "" : "*") << "(" << j->requiredTool << j->needToolLevel << ")";
+        for (game::ChickenArea* a : driver_->world().FindAll<game::ChickenArea>())
+            std::cerr << " coop " << a->key() << " " << State("/chickens/" + a->key()).dump().substr(0, 200);
+        std::cerr << "\n";
+    }
     TalkToVillagers();
     Eat();
     if (driver_->scene() == "Engineer") RepairTools();
@@ -186,9 +202,10 @@ void Player::WorkHere() {
 
 int Player::Hour() { return State("/time/time").get<int>(); }
 
-// Out of energy or gathering for today, or too dark to work.
+// Out of energy or gathering for today, or too dark to work. The last 2 points go too: only
+// an empty bar gets energy back in the night.
 bool Player::Tired() {
-    return State("/numGather").get<int>() <= 0 || State("/energy").get<int>() < 4 || Hour() >= 18;
+    return State("/numGather").get<int>() <= 0 || State("/energy").get<int>() < 2 || Hour() >= 18;
 }
 
 bool Player::Owns(const std::string& tool) {
@@ -274,8 +291,15 @@ void Player::Travel(const std::string& place) {
                   << State("/numGather").get<int>() << "\n";
     driver_->tap(kUi + "Menu/Map");
     driver_->wait(0.6f);
-    driver_->tap(kUi + "MapPanel/Frame/Bg/" + place);
+    if (!driver_->tap(kUi + "MapPanel/Frame/Bg/" + place) && std::getenv("GP_PLAYTHROUGH_LOG"))
+        std::cerr << "  " << driver_->lastLine() << "\n";
     driver_->wait(1.5f);
+    if (driver_->scene() != place) {
+        // A place being built shows nothing to tap on the map.
+        if (std::getenv("GP_PLAYTHROUGH_LOG")) std::cerr << "  still at " << driver_->scene() << "\n";
+        if (Active(kUi + "MapPanel")) driver_->tap(kUi + "Menu/Map");  // the map closed again
+        driver_->wait(0.6f);
+    }
 }
 
 void Player::Sleep() {
@@ -360,11 +384,16 @@ std::vector<std::pair<std::string, const game::QuestData*>> Player::OpenMainQues
     return open;
 }
 
-int Player::Reserve(const std::string& item) {
-    int keep = 0;
+int Player::MainNeed(const std::string& item) {
+    int need = 0;
     for (const auto& [who, q] : OpenMainQuests())
         for (const auto& it : q->item)
-            if (it.item == item) keep = std::max(keep, it.num);
+            if (it.item == item) need = std::max(need, it.num);
+    return need;
+}
+
+int Player::Reserve(const std::string& item) {
+    int keep = MainNeed(item);
     const auto people = State("/people");
     for (const auto& v : State("/people_available")) {
         const std::string who = v.get<std::string>();
@@ -447,7 +476,16 @@ bool Player::HandIn(const std::string& villager) {
             // Tokens pay for a random quest when they buy something: not tokens back, and with
             // a few tokens left for the next shop quest.
             bool tokenReward = quest->rewardType == game::NameList::RewardType::Item && quest->reward_item.item == "token";
-            if (Interactable(buttons + "Trade")) {
+            // A random quest asks for one of its items (drawn when the box first shows it):
+            // goods go only when the main quests still have what they need; else tokens.
+            bool spare = true;
+            if (gp::SceneObject* entry = driver_->world().Find(kUi + "Dialog/Box/QuestList/List/" + name))
+                if (auto* qo = entry->GetComponent<game::QuestObject>();
+                    qo && !qo->isMain && qo->questID >= 0 && qo->questID < static_cast<int>(quest->item.size())) {
+                    const game::QuestItem& wanted = quest->item[static_cast<std::size_t>(qo->questID)];
+                    spare = wanted.item == "token" || BagCount(wanted.item) - wanted.num >= MainNeed(wanted.item);
+                }
+            if (spare && Interactable(buttons + "Trade")) {
                 driver_->tap(buttons + "Trade");
             } else if (!tokenReward && Interactable(buttons + "Token")) {
                 driver_->tap(buttons + "Token");
@@ -488,6 +526,10 @@ void Player::ClearJunk() {
         for (bool cover : {true, false}) {
             for (game::Junk* j : driver_->world().FindAll<game::Junk>()) {
                 if (j->isCover != cover || failed.count(&j->object())) continue;
+                // A regrowing pile costs the same energy for a thing the quests may not want;
+                // with energy to spare it goes anyway, since only a cleared spot grows a new
+                // pile (and the iron ore and hardwood come only that way).
+                if (!cover && BagCount(j->returnItem) >= Reserve(j->returnItem) && State("/energy").get<int>() < 30) continue;
                 const std::string& tool = j->requiredTool;
                 if (!tool.empty() && (!Owns(tool) || ToolLevel(tool) < j->needToolLevel || !ToolUsable(tool))) continue;
                 pick = j;
@@ -535,13 +577,25 @@ void Player::RepairTools() {
     driver_->wait(0.4f);
 }
 
+// Whether a quest open now asks for a fish not held.
+bool Player::FishWanted() {
+    for (const auto& [who, q] : OpenMainQuests())
+        for (const auto& it : q->item) {
+            const game::ItemData* item = db_.FindItem(it.item);
+            if (item && item->type == game::NameList::ItemType::_6Fish && BagCount(it.item) < it.num) return true;
+        }
+    return false;
+}
+
 // Casts at the lake's spots while lures, energy and the rod last, and pulls when the gauge's
 // pointer is inside its window.
 void Player::Fish() {
     auto spots = driver_->world().FindAll<game::FishingSpot>();
     if (spots.empty() || !Owns("fishingrod")) return;
     for (int cast = 0; cast < 8; ++cast) {
+        // Fish for the quests, and for trades while the bar is comfortable.
         if (Tired() || BagCount("fish_lure") <= 0 || !ToolUsable("fishingrod")) return;
+        if (State("/energy").get<int>() < 20 && !FishWanted()) return;
         int free = 0;
         for (const auto& slot : State("/bag")) free += slot.value("name", "").empty() ? 1 : 0;
         if (free < 2) return;
@@ -643,7 +697,7 @@ void Player::Farm() {
         const std::string name = plot->object().name();
         if (!plot->Pieces().empty()) continue;
         for (int step = 0; step < 4; ++step) {
-            if (State("/energy").get<int>() < 6 || State("/time/time").get<int>() >= 18) return;
+            if (Tired()) return;
             const auto p = State("/plots/" + name);
             if (p.is_null() || !p.value("digged", false)) {
                 SelectTool("hoe");

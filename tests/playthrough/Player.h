@@ -75,6 +75,7 @@ class Player {
     void PickPlants();
     void Farm();
     void Fish();
+    bool FishWanted();
     void CareForAnimals();
     void RepairTools();
     void KeepInChest();
@@ -86,6 +87,7 @@ class Player {
     void Eat();
     void UseBagSlot(int slot, const std::string& button);
     int BagCount(const std::string& item);
+    int MainNeed(const std::string& item);  // the most an open main quest asks for
     int Reserve(const std::string& item);
     // The main quests not yet done of the villagers who have arrived.
     std::vector<std::pair<std::string, const game::QuestData*>> OpenMainQuests();
