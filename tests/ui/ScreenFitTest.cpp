@@ -299,6 +299,39 @@ TEST_F(SafeArea, ANotchShrinksThePanelAndTheShadeGrowsBackInCanvasUnits) {
     EXPECT_NEAR(shade->rect().h, 1080 / k, 0.01);
 }
 
+// The energy bar and the gear are anchored to corners, not stretched: under a notch they
+// keep their size and move in from the edges they hang from, and go back without one.
+TEST_F(SafeArea, ACornerAnchoredElementMovesInFromItsEdges) {
+    gp::Screen::SetSize(2340, 1080);
+    gp::Screen::SetSafeMargins({132, 40, 90, 63});  // left, top, right, bottom
+    BuildPanel();
+    struct Case {
+        gp::Vec2 anchor;
+        gp::Vec2 moveInPixels;  // +x right, +y up
+    };
+    const Case cases[] = {{{0, 1}, {132, -40}}, {{1, 1}, {-90, -40}}, {{1, 0}, {-90, 63}}, {{0.5f, 0}, {0, 63}}};
+    const float k = canvas->ScaleFor(2340, 1080);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.anchor.x) + "," + std::to_string(c.anchor.y));
+        gp::SceneObject* o = world->CreateObject("Corner", panel->object().parent());
+        auto* rt = o->AddComponent<gp::RectTransform>();
+        rt->anchorMin = rt->anchorMax = rt->pivot = c.anchor;
+        rt->anchoredPosition = {28, -24};
+        rt->sizeDelta = {380, 72};
+        auto* corner = o->AddComponent<game::UISafeArea>();
+        EXPECT_NEAR(rt->anchoredPosition.x, 28 + c.moveInPixels.x / k, 1e-3);
+        EXPECT_NEAR(rt->anchoredPosition.y, -24 + c.moveInPixels.y / k, 1e-3);
+        EXPECT_FLOAT_EQ(rt->sizeDelta.x, 380);
+        corner->CheckUI();
+        EXPECT_NEAR(rt->anchoredPosition.x, 28 + c.moveInPixels.x / k, 1e-3) << "checking again moves nothing";
+        gp::Screen::ResetSafeArea();
+        corner->CheckUI();
+        EXPECT_FLOAT_EQ(rt->anchoredPosition.x, 28);
+        EXPECT_FLOAT_EQ(rt->anchoredPosition.y, -24);
+        gp::Screen::SetSafeMargins({132, 40, 90, 63});
+    }
+}
+
 TEST_F(SafeArea, TheMarginsFollowAResizedWindow) {
     gp::Screen::SetSize(2340, 1080);
     gp::Screen::SetSafeMargins({132, 0, 0, 0});

@@ -52,8 +52,19 @@ void UISafeArea::CheckUI() {
     const gp::Vec2 low{s.x / k, s.y / k};
     const gp::Vec2 high{(s.x + s.w - W) / k, (s.y + s.h - H) / k};
     if (auto* rt = GetComponent<gp::RectTransform>()) {
-        rt->SetOffsetMin(low);
-        rt->SetOffsetMax(high);
+        if (rt->anchorMin.x == rt->anchorMax.x && rt->anchorMin.y == rt->anchorMax.y) {
+            if (!haveBase_) basePosition_ = rt->anchoredPosition;
+            haveBase_ = true;
+            // In from the left or bottom edge by its margin, from the right or top by its own.
+            auto shift = [](float anchor, float lowMargin, float highMargin) {
+                return anchor <= 0 ? lowMargin : anchor >= 1 ? highMargin : 0.0f;
+            };
+            rt->SetAnchoredPosition({basePosition_.x + shift(rt->anchorMin.x, low.x, high.x),
+                                     basePosition_.y + shift(rt->anchorMin.y, low.y, high.y)});
+        } else {
+            rt->SetOffsetMin(low);
+            rt->SetOffsetMax(high);
+        }
     }
     for (auto& h : fullRectTransform)
         if (auto* child = h.get()) {

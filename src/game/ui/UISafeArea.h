@@ -1,8 +1,10 @@
 #pragma once
 // Keeps an interface element inside the screen's safe area (clear of notches and rounded
 // corners) while the chosen children still cover the whole screen (a shade, a backdrop).
-// The element is stretched over its parent; its offsets shrink it to the safe area and the
-// children's offsets grow them back by the same margins.
+// A stretched element's offsets shrink it to the safe area and the children's offsets grow
+// them back by the same margins. An element anchored to a point (a corner or an edge of the
+// screen: the energy bar, the gear) keeps its size and moves in from the edges it is
+// anchored to by their margins.
 //
 // The safe area comes in screen pixels; the offsets are canvas units, so the margins are
 // divided by the canvas's scale. The check runs at creation and again whenever the screen's
@@ -31,6 +33,9 @@ class UISafeArea : public gp::Component {
 
   private:
     float CanvasScale() const;
+    // Where a point-anchored element sits without margins (taken at the first check).
+    gp::Vec2 basePosition_{};
+    bool haveBase_ = false;
     gp::Rect seenArea_{};
     int seenWidth_ = 0, seenHeight_ = 0;
     float seenScale_ = 0;
