@@ -51,6 +51,7 @@ shoot() {
     "$game" --headless --size "$size" $extra --data-dir "$data" --script "$scripts/lang.txt" >/dev/null 2>&1
 
     { start
+      echo "wait 2"  # the title has faded in
       echo "screenshot $dir/00-title.png"
       echo "tap Canvas/StartButton"
       echo "wait 2"

@@ -24,16 +24,16 @@ constexpr float kNotch = 132;  // screen pixels kept clear on the left
 
 class NotchTest : public ::testing::Test {
   protected:
-    void SetUp() override {
+    void Start(const std::string& scene) {
         auto options = gptest::GameDriver::Options::Game(hooks);
-        options.scene = "Home";
+        options.scene = scene;
         options.width = 2340;
         options.height = 1080;
         driver = std::make_unique<gptest::GameDriver>(options);
         ASSERT_TRUE(driver->ok()) << driver->error();
         driver->wait(1.0f);
         ASSERT_NE(game::GameManager::Ins, nullptr);
-        game::GameManager::Ins->StartGame();
+        if (scene != "_Menu") game::GameManager::Ins->StartGame();
         gp::Screen::SetSafeMargins({kNotch, 0, 0, 0});
         driver->wait(0.2f);
         gp::UiLayout::Run(driver->world());
@@ -59,6 +59,8 @@ class NotchTest : public ::testing::Test {
 };
 
 TEST_F(NotchTest, TheHudAndEveryControlStayClearOfALeftNotch) {
+    Start("Home");
+    if (HasFatalFailure()) return;
     gp::SceneObject* canvas = driver->world().Find("~/GameManager/MainCanvas");
     ASSERT_NE(canvas, nullptr);
     std::vector<gp::SceneObject*> checked;
@@ -72,6 +74,23 @@ TEST_F(NotchTest, TheHudAndEveryControlStayClearOfALeftNotch) {
     for (gp::SceneObject* o : checked)
         if (o->activeInHierarchy())
             EXPECT_GE(LeftEdge(*o), kNotch - 0.5f) << o->Path() << " lies under the notch";
+}
+
+// The title: its start, backup and gear buttons, and the credit and version lines.
+TEST_F(NotchTest, TheTitleStaysClearOfALeftNotch) {
+    Start("_Menu");
+    if (HasFatalFailure()) return;
+    driver->wait(2.0f);  // the title has faded in
+    gp::UiLayout::Run(driver->world());
+    gp::SceneObject* canvas = driver->world().Find("Canvas");
+    ASSERT_NE(canvas, nullptr);
+    int checked = 0;
+    for (gp::Graphic* g : canvas->GetComponentsInChildren<gp::Graphic>(false)) {
+        if (!g->object().activeInHierarchy()) continue;
+        ++checked;
+        EXPECT_GE(LeftEdge(g->object()), kNotch - 0.5f) << g->object().Path() << " lies under the notch";
+    }
+    EXPECT_GE(checked, 5);
 }
 
 }  // namespace
