@@ -157,6 +157,7 @@ int Player::Worth(const std::string& place) {
     for (const auto& slot : State("/bag")) seeds |= slot.value("name", "").rfind("seed_", 0) == 0;
     for (const std::string& area : areasAt_[place]) {
         if (!plots.contains(area)) continue;
+        if (LowEnergy() && LotsWaiting()) continue;  // the lots first while energy is short
         if (!plots[area].value("vegName", "").empty())
             score += 8;  // a crop to water and harvest
         else if (seeds && junk.contains(area) && junk[area].empty())
@@ -688,7 +689,21 @@ void Player::PickPlants() {
     }
 }
 
-// Digs, sows, waters and harvests the cleared plots here.
+bool Player::LowEnergy() { return State("/energy").get<int>() < 20; }
+
+// Whether a lot the player has seen still has cover junk its tools can clear.
+bool Player::LotsWaiting() {
+    const auto junk = State("/junk");
+    for (auto it = junk.begin(); it != junk.end(); ++it) {
+        if (it->empty() || !areaLevel_.count(it.key())) continue;
+        for (const char* tool : {"hammer", "axe", "sickle"})
+            if (Owns(tool) && ToolLevel(tool) >= areaLevel_[it.key()]) return true;
+    }
+    return false;
+}
+
+// Digs, sows, waters and harvests the cleared plots here; while energy is short and lots
+// wait to be cleared, only the harvest (the lots open the village, the crops can wait).
 void Player::Farm() {
     const auto owned = State("/unlocked_tool");
     auto has = [&](const char* t) { return std::find(owned.begin(), owned.end(), t) != owned.end(); };
@@ -699,6 +714,8 @@ void Player::Farm() {
         for (int step = 0; step < 4; ++step) {
             if (Tired()) return;
             const auto p = State("/plots/" + name);
+            const bool chores = !(LowEnergy() && LotsWaiting());
+            if (!chores && (p.is_null() || p["harvest_index"].empty())) break;
             if (p.is_null() || !p.value("digged", false)) {
                 SelectTool("hoe");
                 TapThing(plot->object());

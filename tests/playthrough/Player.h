@@ -95,6 +95,8 @@ class Player {
     int ToolLevel(const std::string& tool);
     bool ToolUsable(const std::string& tool);
     bool Tired();
+    bool LowEnergy();
+    bool LotsWaiting();
     int Hour();
     bool Active(const std::string& path);
     bool Interactable(const std::string& path);
