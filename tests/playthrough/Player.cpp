@@ -203,10 +203,10 @@ void Player::WorkHere() {
 
 int Player::Hour() { return State("/time/time").get<int>(); }
 
-// Out of energy or gathering for today, or too dark to work. The last 2 points go too: only
-// an empty bar gets energy back in the night.
+// Out of energy or gathering for today, or too dark to work. The last point goes too: only an
+// empty bar gets energy back in the night.
 bool Player::Tired() {
-    return State("/numGather").get<int>() <= 0 || State("/energy").get<int>() < 2 || Hour() >= 18;
+    return State("/numGather").get<int>() <= 0 || State("/energy").get<int>() <= 0 || Hour() >= 18;
 }
 
 bool Player::Owns(const std::string& tool) {
@@ -629,20 +629,33 @@ void Player::CareForAnimals() {
         const std::string path = TapPath(area->object());
         const auto d = State("/chickens/" + area->key());
         if (!d.is_object() || d.value("feed", false) || d["chicken"].empty()) continue;
+        Carry("chicken_food");
         TapThing(area->object());
         driver_->wait(4.0f);
     }
     for (game::Foodtray* tray : driver_->world().FindAll<game::Foodtray>()) {
         if (Tired() || BagCount("animal_food") <= 0) break;
         if (tray->hasFood) continue;
+        Carry("animal_food");
         TapThing(tray->object());
         driver_->wait(4.0f);
     }
     for (game::Cow* animal : driver_->world().FindAll<game::Cow>()) {
         if (Tired() || BagCount("empty_bottle") <= 0) break;
+        Carry("empty_bottle");
         TapThing(animal->object());
         driver_->wait(5.0f);
     }
+}
+
+// Takes an item of the bag in hand (the feed for a coop or a tray, a bottle for milking).
+void Player::Carry(const std::string& item) {
+    const auto bag = State("/bag");
+    for (std::size_t i = 0; i < bag.size(); ++i)
+        if (bag[i].value("name", "") == item) {
+            UseBagSlot(static_cast<int>(i), "");
+            return;
+        }
 }
 
 // In the house before bed: the bag's goods into the chest, so that the bag has room for

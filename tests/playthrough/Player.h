@@ -77,6 +77,7 @@ class Player {
     void Fish();
     bool FishWanted();
     void CareForAnimals();
+    void Carry(const std::string& item);
     void RepairTools();
     void KeepInChest();
     void WorkHere();
