@@ -2,8 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -84,6 +89,28 @@ void SvgSize(const std::string& text, float& w, float& h) {
         h = vh;
     }
 }
+// Whether an SVG could be of one flat colour at all: one that names two different colours, or
+// paints with a gradient or pattern, is a picture. (The rest are rasterised small to be sure.)
+bool MayBeFlat(const std::string& text) {
+    if (text.find("url(") != std::string::npos || text.find("Gradient") != std::string::npos) return false;
+    std::string first;
+    for (size_t at = text.find('#'); at != std::string::npos; at = text.find('#', at + 1)) {
+        size_t end = at + 1;
+        while (end < text.size() && std::isxdigit(static_cast<unsigned char>(text[end]))) ++end;
+        const size_t digits = end - at - 1;
+        if (digits != 3 && digits != 6) continue;
+        std::string colour;
+        for (size_t i = at + 1; i < end; ++i) {
+            const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(text[i])));
+            colour += digits == 3 ? std::string(2, c) : std::string(1, c);
+        }
+        if (first.empty())
+            first = colour;
+        else if (colour != first)
+            return false;
+    }
+    return true;
+}
 }  // namespace
 
 SpriteCache::SpriteCache(SDL_Renderer* renderer, std::string contentDir)
@@ -159,6 +186,7 @@ bool SpriteCache::IsUniform(SpriteInfo& info) {
     if (info.uniform >= 0) return info.uniform == 1;
     info.uniform = 0;
     const std::string& text = svgText_[info.path];
+    if (!MayBeFlat(text)) return false;
     SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
     if (!rw) return false;
     SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, 16, 16);
@@ -222,29 +250,49 @@ void SpriteCache::SetDiskCache(const std::string& folder, size_t maxBytes) {
     }
 }
 
-// A cached rasterisation: magic, width, height, hash of the SVG text, then RGBA rows.
-SDL_Surface* SpriteCache::ReadDiskCache(const std::string& file, uint64_t hash) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return nullptr;
-    char magic[8];
+std::string SpriteCache::DiskFile(uint64_t hash, int w, int h) const {
+    char name[64];
+    std::snprintf(name, sizeof name, "%016llx-%dx%d.rgba", static_cast<unsigned long long>(hash), w, h);
+    return Paths::Join(diskDir_, name);
+}
+
+// A cached rasterisation: magic, width, height, hash of the SVG text, then RGBA rows. The file
+// is mapped (its pages come straight from the system's file cache) and handed to the renderer
+// as it is, with no picture in between.
+SDL_Texture* SpriteCache::ReadDiskCache(const std::string& file, uint64_t hash) {
+    const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat st {};
+    void* map = MAP_FAILED;
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 24)
+        map = mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+    close(fd);
+    if (map == MAP_FAILED) return nullptr;
+    const auto* bytes = static_cast<const uint8_t*>(map);
     uint32_t w = 0, h = 0;
     uint64_t stored = 0;
-    if (!in.read(magic, 8) || std::memcmp(magic, kRasterMagic, 8) != 0) return nullptr;
-    if (!in.read(reinterpret_cast<char*>(&w), 4) || !in.read(reinterpret_cast<char*>(&h), 4)) return nullptr;
-    if (!in.read(reinterpret_cast<char*>(&stored), 8) || stored != hash || w == 0 || h == 0 || w > 8192 || h > 8192)
-        return nullptr;
-    std::error_code ec;
-    if (std::filesystem::file_size(file, ec) != 24 + uint64_t(w) * h * 4 || ec) return nullptr;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, int(w), int(h), 32, SDL_PIXELFORMAT_RGBA32);
-    if (!s) return nullptr;
-    for (uint32_t y = 0; y < h; ++y) {
-        if (!in.read(static_cast<char*>(s->pixels) + size_t(y) * s->pitch, std::streamsize(w) * 4)) {
-            SDL_FreeSurface(s);
-            return nullptr;
+    std::memcpy(&w, bytes + 8, 4);
+    std::memcpy(&h, bytes + 12, 4);
+    std::memcpy(&stored, bytes + 16, 8);
+    SDL_Texture* tex = nullptr;
+    if (std::memcmp(bytes, kRasterMagic, 8) == 0 && stored == hash && w > 0 && h > 0 && w <= 8192 && h <= 8192 &&
+        uint64_t(st.st_size) == 24 + uint64_t(w) * h * 4) {
+        tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, int(w), int(h));
+        if (tex && SDL_UpdateTexture(tex, nullptr, bytes + 24, int(w) * 4) != 0) {
+            SDL_DestroyTexture(tex);
+            tex = nullptr;
         }
     }
-    std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now(), ec);  // recently used
-    return s;
+    munmap(map, size_t(st.st_size));
+    std::error_code ec;
+    if (tex) std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now(), ec);  // recently used
+    return tex;
+}
+
+bool SpriteCache::OnDisk(const SpriteInfo& info, int w, int h) {
+    if (diskDir_.empty() || size_t(w) * size_t(h) * 4 < kLargeTexture) return false;
+    std::error_code ec;
+    return std::filesystem::is_regular_file(DiskFile(TextHash(svgText_[info.path]), w, h), ec);
 }
 
 // Written under a temporary name and renamed, so a half-written file is never read.
@@ -292,18 +340,17 @@ void SpriteCache::PruneDiskCache() {
     }
 }
 
-SDL_Surface* SpriteCache::RasteriseSvg(const SpriteInfo& info, int w, int h) {
+SDL_Surface* SpriteCache::RasteriseSvg(const SpriteInfo& info, int w, int h, SDL_Texture*& fromDisk) {
+    fromDisk = nullptr;
     const std::string& text = svgText_[info.path];
     const bool cached = !diskDir_.empty() && size_t(w) * size_t(h) * 4 >= kLargeTexture;
     const uint64_t hash = cached ? TextHash(text) : 0;
     std::string file;
     if (cached) {
-        char name[64];
-        std::snprintf(name, sizeof name, "%016llx-%dx%d.rgba", static_cast<unsigned long long>(hash), w, h);
-        file = Paths::Join(diskDir_, name);
-        if (SDL_Surface* s = ReadDiskCache(file, hash)) {
+        file = DiskFile(hash, w, h);
+        if ((fromDisk = ReadDiskCache(file, hash))) {
             ++diskHits_;
-            return s;
+            return nullptr;
         }
     }
     SDL_Surface* surface = nullptr;
@@ -317,19 +364,22 @@ SDL_Surface* SpriteCache::RasteriseSvg(const SpriteInfo& info, int w, int h) {
 
 SDL_Texture* SpriteCache::Rasterise(const SpriteInfo& info, int w, int h) {
     SDL_Surface* surface = nullptr;
+    SDL_Texture* tex = nullptr;
     if (info.vector) {
-        surface = RasteriseSvg(info, w, h);
+        surface = RasteriseSvg(info, w, h, tex);
     } else {
         surface = IMG_Load(info.path.c_str());
     }
-    if (!surface) {
+    if (!surface && !tex) {
         Log::WarnOnce("sprite-raster:" + info.path,
                       "could not draw sprite " + info.path + ": " + SDL_GetError());
         return nullptr;
     }
     ++rasterCount_;
-    SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, surface);
-    SDL_FreeSurface(surface);
+    if (surface) {
+        tex = SDL_CreateTextureFromSurface(renderer_, surface);
+        SDL_FreeSurface(surface);
+    }
     if (tex) {
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
@@ -375,8 +425,12 @@ std::string SpriteCache::KeyFor(const std::string& name, const SpriteInfo& info,
     if (info.vector) {
         bw = Bucket(pixelWidth);
         bh = Bucket(pixelHeight);
-        // A flat colour drawn large is the same picture stretched from a few pixels.
-        if ((bw > 64 || bh > 64) && IsUniform(const_cast<SpriteInfo&>(info))) bw = bh = 16;
+        // A flat colour drawn large is the same picture stretched from a few pixels. A picture
+        // kept on disk at this size was found not to be flat when it was kept (a flat one is
+        // kept small, never on disk).
+        auto& known = const_cast<SpriteInfo&>(info);
+        if ((bw > 64 || bh > 64) && known.uniform < 0 && OnDisk(info, bw, bh)) known.uniform = 0;
+        if ((bw > 64 || bh > 64) && IsUniform(known)) bw = bh = 16;
     }
     return name + '@' + std::to_string(bw) + 'x' + std::to_string(bh);
 }

@@ -124,8 +124,11 @@ class SpriteCache {
     void Evict();
     void Drop(std::map<std::string, Entry>::iterator it);
     bool IsUniform(SpriteInfo& info);
-    SDL_Surface* RasteriseSvg(const SpriteInfo& info, int w, int h);
-    SDL_Surface* ReadDiskCache(const std::string& file, uint64_t hash);
+    // A new picture, or (fromDisk) the texture of the one kept on disk.
+    SDL_Surface* RasteriseSvg(const SpriteInfo& info, int w, int h, SDL_Texture*& fromDisk);
+    std::string DiskFile(uint64_t hash, int w, int h) const;
+    SDL_Texture* ReadDiskCache(const std::string& file, uint64_t hash);
+    bool OnDisk(const SpriteInfo& info, int w, int h);
     void WriteDiskCache(const std::string& file, uint64_t hash, SDL_Surface* surface);
     void PruneDiskCache();
 
