@@ -69,6 +69,7 @@ bool Application::Init(std::string& error) {
     contentDir_ = Paths::ContentDir();
     if (!options_.dataDir.empty()) Paths::SetDataDir(options_.dataDir);
     Log::SetFile(Paths::Join(Paths::DataDir(), "greenpatch.log"));
+    hooks_->OnLaunch(*this);
     ReadSettings();
     if (options_.width > 0) {
         width_ = options_.width;

@@ -14,6 +14,9 @@ class GameHooks {
     // Registers the game's component types and actions (before any content is read; also in
     // the content check) and its ContentChecker checks.
     virtual void RegisterComponents() {}
+    // The start has begun (the content and data folders are set, nothing else exists yet): the
+    // game may begin reading what it needs first on other threads, while the window opens.
+    virtual void OnLaunch(Application& app) {}
     // The world, the preferences and the backend exist; the first scene is not loaded yet.
     virtual void OnStart(Application& app) {}
     // true when the app goes to the background (also right before the window closes),

@@ -16,6 +16,7 @@
 #include "game/quests/ContentFacts.h"
 #include "game/quests/ProgressionWalk.h"
 #include "platform/scene/World.h"
+#include "platform/storage/Cipher.h"
 #include "platform/storage/Paths.h"
 #include "platform/storage/Preferences.h"
 #include "platform/system/Log.h"
@@ -53,6 +54,13 @@ void GreenpatchGame::RegisterComponents() {
         if (db.Errors().empty())
             for (auto& e : game::UnobtainableQuestErrors(db, facts)) out.push_back(std::move(e));
     });
+}
+
+void GreenpatchGame::OnLaunch(Application& app) {
+    // The content tables and the save cipher's library are ready by the time the interface is
+    // built and the record read, instead of after them.
+    game::Database::Preload(Paths::Join(app.contentDir(), "db"));
+    Cipher::Prepare();
 }
 
 void GreenpatchGame::OnStart(Application& app) {

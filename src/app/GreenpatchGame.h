@@ -9,6 +9,7 @@ namespace gp {
 class GreenpatchGame : public GameHooks {
 public:
     void RegisterComponents() override;
+    void OnLaunch(Application& app) override;
     void OnStart(Application& app) override;
     void OnBackground(Application& app, bool background) override;
     void OnShutdown(Application& app) override;

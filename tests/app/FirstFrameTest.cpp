@@ -1,5 +1,6 @@
 // Start-up: the first frame of the title is drawn from the title's own pictures only; the
-// interface kept for later (the bag, the tools, the day) is rasterised after that frame.
+// interface kept for later (the bag, the tools, the day) is rasterised after that frame; the
+// content tables are read once.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "app/GreenpatchGame.h"
+#include "game/core/Database.h"
 #include "platform/render/SpriteCache.h"
 #include "platform/storage/Paths.h"
 #include "support/GameDriver.h"
@@ -44,6 +46,7 @@ std::string SceneWithTemplates(const std::string& contentDir, const std::string&
 }
 
 TEST(FirstFrameTest, TheFirstFrameRasterisesOnlyPicturesOfTheTitleScene) {
+    const int tablesRead = game::Database::ReadCount();
     gp::GreenpatchGame hooks;
     gptest::GameDriver driver(gptest::GameDriver::Options::Game(hooks));
     ASSERT_TRUE(driver.ok()) << driver.error();
@@ -60,9 +63,14 @@ TEST(FirstFrameTest, TheFirstFrameRasterisesOnlyPicturesOfTheTitleScene) {
             << name << " is not a picture of the title scene, yet the first frame rasterised it";
 
     // The interface waiting for the game is prepared in the frames after the first.
-    driver.wait(1.0f);
+    driver.wait(1.2f);  // the start button is shown by now
     const std::set<std::string> later = sprites->TexturedNames();
     EXPECT_GT(later.size(), drawn.size());
+
+    // Into the house and out to the farm: the tables read at the start serve all of it.
+    ASSERT_TRUE(driver.tap("Canvas/StartButton")) << driver.lastLine();
+    driver.wait(1.5f);
+    EXPECT_EQ(game::Database::ReadCount(), tablesRead + 1);
 }
 
 }  // namespace

@@ -198,3 +198,30 @@ TEST(ContentRecords, LanguagePickAndEnumNames) {
     EXPECT_EQ(FontStyleDatabase().size, 30);
     EXPECT_EQ(PersonData().maxFriendship, 999);
 }
+
+// The tables begun on another thread at the start are the ones the game's Database takes: read
+// once, reported once, the same as reading them then.
+TEST_F(DatabaseTest, PreloadedTablesAreTakenInsteadOfReadAgain) {
+    Database direct;
+    direct.Load(Fixture("db_broken"));
+    gp::Log::StopCapture();
+    gp::Log::StartCapture();
+
+    const int before = Database::ReadCount();
+    Database::Preload(Fixture("db_broken"));
+    Database db;
+    EXPECT_FALSE(db.LoadOrTakePreloaded(Fixture("db_broken")));
+    EXPECT_EQ(Database::ReadCount(), before + 1);
+    ASSERT_EQ(db.Errors().size(), direct.Errors().size());
+    for (size_t i = 0; i < db.Errors().size(); ++i) EXPECT_EQ(db.Errors()[i].ToString(), direct.Errors()[i].ToString());
+    EXPECT_EQ(db.items.size(), direct.items.size());
+    EXPECT_EQ(db.Person("drifter").body, 0);
+    EXPECT_EQ(gp::Log::Captured().size(), direct.Errors().size());
+
+    // Tables begun for another folder are not taken for this one.
+    Database::Preload(Fixture("db_broken"));
+    Database small;
+    EXPECT_TRUE(small.LoadOrTakePreloaded(Fixture("db_small")));
+    EXPECT_EQ(small.items.size(), 3u);
+    EXPECT_EQ(Database::ReadCount(), before + 3);
+}

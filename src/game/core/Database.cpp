@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <climits>
 #include <filesystem>
+#include <atomic>
+#include <future>
+#include <memory>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -16,6 +19,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 constexpr std::size_t kMaxContentFileBytes = 8u << 20;
+std::atomic<int> gReads{0};  // times the tables were read, for the tests
 
 // Reads the fields of one content file into records, collecting every problem with its path.
 // A field that is absent keeps the record's default; a field of the wrong type is reported and
@@ -350,6 +354,17 @@ std::string ContentError::ToString() const {
 }
 
 bool Database::Load(const std::string& dbFolder) {
+    Read(dbFolder);
+    Report();
+    return errors_.empty();
+}
+
+void Database::Report() const {
+    for (const ContentError& e : errors_) gp::Log::Error("content error: " + e.ToString());
+}
+
+void Database::Read(const std::string& dbFolder) {
+    ++gReads;
     loaded_ = true;
     errors_.clear();
     items.clear();
@@ -415,8 +430,6 @@ bool Database::Load(const std::string& dbFolder) {
         }
     }
 
-    for (const ContentError& e : errors_) gp::Log::Error("content error: " + e.ToString());
-    return errors_.empty();
 }
 
 const ItemData* Database::FindItem(const std::string& name) const {
@@ -458,9 +471,58 @@ std::string Database::MessageText(const std::string& key, const std::string& lan
     return PickLanguage(*text, lang);
 }
 
+namespace {
+struct Preloading {
+    std::string folder;
+    std::future<std::unique_ptr<Database>> tables;
+};
+Preloading& Preloaded() {
+    static Preloading p;
+    return p;
+}
+}  // namespace
+
+void Database::Preload(const std::string& dbFolder) {
+#ifdef __EMSCRIPTEN__
+    return;  // no threads in the page: Awake reads the tables
+#endif
+    Preloading& p = Preloaded();
+    if (p.tables.valid()) return;  // one is on its way already
+    p.folder = dbFolder;
+    p.tables = std::async(std::launch::async, [dbFolder] {
+        auto db = std::make_unique<Database>();
+        db->Read(dbFolder);
+        return db;
+    });
+}
+
 void Database::Awake() {
     if (loaded_) return;
-    Load(gp::Paths::Join(gp::Paths::ContentDir(), "db"));
+    LoadOrTakePreloaded(gp::Paths::Join(gp::Paths::ContentDir(), "db"));
+}
+
+int Database::ReadCount() {
+    return gReads.load();
+}
+
+bool Database::LoadOrTakePreloaded(const std::string& folder) {
+    Preloading& p = Preloaded();
+    if (p.tables.valid()) {
+        std::unique_ptr<Database> read = p.tables.get();
+        if (read && p.folder == folder) {
+            dayChick = read->dayChick;
+            dayChicken = read->dayChicken;
+            dayHerbivore = read->dayHerbivore;
+            items = std::move(read->items);
+            people = std::move(read->people);
+            messages = std::move(read->messages);
+            errors_ = std::move(read->errors_);
+            loaded_ = true;
+            Report();
+            return errors_.empty();
+        }
+    }
+    return Load(folder);
 }
 
 }  // namespace game

@@ -26,8 +26,18 @@ struct ContentError {
 class Database : public gp::Component {
     GP_COMPONENT(Database)
   public:
-    // Reads content/db from the content folder unless Load already ran.
+    // Reads content/db from the content folder unless Load already ran; the tables Preload began
+    // reading are taken instead (waiting for the rest of them if need be).
     void Awake() override;
+
+    // Starts reading the tables of `dbFolder` on another thread, so that the start-up builds the
+    // interface meanwhile; the next Database to wake up over that folder takes them. (In the
+    // browser, which has no threads here, it does nothing.)
+    static void Preload(const std::string& dbFolder);
+    // Load, but takes the tables Preload read when it began with that folder; what Awake does.
+    bool LoadOrTakePreloaded(const std::string& dbFolder);
+    // For tests: how many times the tables have been read from disk in this process.
+    static int ReadCount();
 
     // Days an egg incubates before it hatches (it hatches once its count exceeds this).
     int dayChick = 0;
@@ -58,6 +68,10 @@ class Database : public gp::Component {
     std::string MessageText(const std::string& key, const std::string& lang) const;
 
   private:
+    // Load without reporting: the tables and errors_ only, safe on another thread.
+    void Read(const std::string& dbFolder);
+    void Report() const;
+
     std::vector<ContentError> errors_;
     bool loaded_ = false;
 };

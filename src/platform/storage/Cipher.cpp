@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <future>
 #include <memory>
 
 namespace gp {
@@ -27,6 +28,18 @@ Cipher::Cipher(std::string_view password, std::span<const std::uint8_t> salt,
         std::copy(iv.begin(), iv.end(), iv_.begin());
         valid_ = true;
     }
+}
+
+void Cipher::Prepare() {
+#ifdef __EMSCRIPTEN__
+    return;  // no threads in the page
+#endif
+    static std::future<void> prepared = std::async(std::launch::async, [] {
+        OPENSSL_init_crypto(OPENSSL_INIT_ADD_ALL_CIPHERS | OPENSSL_INIT_ADD_ALL_DIGESTS | OPENSSL_INIT_LOAD_CONFIG,
+                            nullptr);
+        EVP_MD_free(EVP_MD_fetch(nullptr, "SHA1", nullptr));
+        EVP_CIPHER_free(EVP_CIPHER_fetch(nullptr, "AES-256-CBC", nullptr));
+    });
 }
 
 Cipher::~Cipher() {

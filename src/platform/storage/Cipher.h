@@ -38,6 +38,10 @@ class Cipher {
     // The derived key, for the known-answer tests.
     const std::array<std::uint8_t, kKeySize>& Key() const { return key_; }
 
+    // Loads the cryptography library's own tables on another thread, so that the first key
+    // derivation does not wait for them (safe to call more than once; nothing in the browser).
+    static void Prepare();
+
     // Reads hexadecimal digits (either case, even count) into bytes; none on anything else.
     static std::optional<std::vector<std::uint8_t>> ParseHex(std::string_view hex);
 
