@@ -151,16 +151,21 @@ if(GP_WEB_HELPERS_ONLY)
 endif()
 
 # --- the game ----------------------------------------------------------------------------------
-file(GLOB_RECURSE GP_WEB_SOURCES CONFIGURE_DEPENDS
-     "${GP_WEB_REPO}/src/platform/*.cpp" "${GP_WEB_REPO}/src/game/*.cpp" "${GP_WEB_REPO}/src/app/*.cpp")
-add_executable(greenpatch ${GP_WEB_SOURCES})
+# The platform layer first: where its objects and the game's hold the same inline function (the
+# JSON reader's, the standard library's), the linker keeps the first one, so the platform's
+# faster-optimised copies are the ones that run.
+file(GLOB_RECURSE GP_WEB_PLATFORM_SOURCES CONFIGURE_DEPENDS "${GP_WEB_REPO}/src/platform/*.cpp")
+file(GLOB_RECURSE GP_WEB_SOURCES CONFIGURE_DEPENDS "${GP_WEB_REPO}/src/game/*.cpp" "${GP_WEB_REPO}/src/app/*.cpp")
+add_executable(greenpatch ${GP_WEB_PLATFORM_SOURCES} ${GP_WEB_SOURCES})
 target_include_directories(greenpatch PRIVATE "${GP_WEB_REPO}/src")
 include("${GP_WEB_REPO}/cmake/GpSynthRevision.cmake")
 gp_synth_revision(greenpatch "${GP_WEB_REPO}")
-# Optimised for size: the page downloads the code before its first frame.
-set(GP_WEB_OPT -Os CACHE STRING "Optimisation flag of the game's web code")
-target_compile_options(greenpatch PRIVATE -Wall -Wextra -Wno-unused-parameter ${GP_WEB_OPT})
-target_link_options(greenpatch PRIVATE ${GP_WEB_OPT})
+# Optimised for size: the page downloads the code before its first frame. The platform layer
+# (building scenes from their files, the JSON reader, text, sprites, sound synthesis) is
+# optimised for speed instead: it is most of what runs before the first frame, for 6 KB more.
+target_compile_options(greenpatch PRIVATE -Wall -Wextra -Wno-unused-parameter -Os)
+target_link_options(greenpatch PRIVATE -Os)
+set_source_files_properties(${GP_WEB_PLATFORM_SOURCES} PROPERTIES COMPILE_OPTIONS -O2)
 # The browser test calls gp_web_wrap (src/platform/render/WebTextWrap.cpp) through ccall.
 target_link_options(greenpatch PRIVATE -sEXPORTED_RUNTIME_METHODS=ccall)
 # Content sits at /content inside the page's file system.

@@ -66,7 +66,8 @@ command -v emcc >/dev/null || die "emcc not found after installing emscripten"
 # Debian's emscripten needs Debian's acorn, which a Node from elsewhere does not see by default.
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 
-EMCC_VERSION="$(emcc --version | head -n1)"
+# sed reads the whole output: with head, emcc can die of a closed pipe and fail the run.
+EMCC_VERSION="$(emcc --version | sed -n 1p)"
 KEY="$( { printf '%s\n' "${DEPS[@]}" "$SUITE" "$EMCC_VERSION"; cat "${BASH_SOURCE[0]}" "$SCRIPT_DIR/apt-sources.py" "$SCRIPT_DIR/thai/CMakeLists.txt"; } | sha256sum | cut -c1-16)"
 PREFIX="${GP_WEB_DEPS:-${XDG_CACHE_HOME:-$HOME/.cache}/greenpatch/web-deps-$KEY}"
 STAMP="$PREFIX/.complete"
@@ -162,7 +163,7 @@ for entry in "${DEPS[@]}"; do
 done
 
 # --- builds --------------------------------------------------------------------------------
-# Built for size (-Os): the libraries are most of what a phone downloads.
+# Built for size (-Os): the libraries are most of what a phone downloads (SDL2_image excepted).
 COMMON=(
   -G Ninja
   -DCMAKE_BUILD_TYPE=MinSizeRel
@@ -205,7 +206,8 @@ SDL_ADDON=(-DSDL2_DIR="$PREFIX/lib/cmake/SDL2")
 build_one sdl2_ttf "${SRC[libsdl2-ttf]}" "${SDL_ADDON[@]}" \
   -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=ON -DSDL2TTF_SAMPLES=OFF
 
-build_one sdl2_image "${SRC[libsdl2-image]}" "${SDL_ADDON[@]}" \
+# SDL2_image for speed rather than size: its SVG rasteriser draws the first frame's pictures.
+build_one sdl2_image "${SRC[libsdl2-image]}" "${SDL_ADDON[@]}" -DCMAKE_BUILD_TYPE=Release \
   -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_SAMPLES=OFF \
   -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_JPG=ON -DSDL2IMAGE_SVG=ON \
   -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF
