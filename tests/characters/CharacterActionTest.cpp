@@ -20,7 +20,7 @@ struct ActionCase {
     const char* name;
     std::function<void(Character&)> start;
     int clip;
-    int energy;  // with the default table
+    int energy;  // with the game's table (GameManager template: 2 for the tool work, else 1)
     float delay;
     bool turnsLeft;  // the action takes its facing from the caller
 };
@@ -45,12 +45,12 @@ TEST_F(CharacterActions, EachActionPlaysItsClipFillsTheBarAndPaysOnCompletion) {
         {"Chop", [](Character& c) { c.Chop(-1); }, Character::kChop, 2, 4, true},
         {"Slash", [](Character& c) { c.Slash(-1); }, Character::kSlash, 2, 4, true},
         {"Smash", [](Character& c) { c.Smash(-1); }, Character::kSmash, 2, 4, true},
-        {"Seeding", [](Character& c) { c.Seeding(-1); }, Character::kSeeding, 2, 5, true},
-        {"Watering", [](Character& c) { c.Watering(-1); }, Character::kWatering, 2, 5, true},
-        {"Gather", [](Character& c) { c.Gather(-1); }, Character::kGather, 2, 4, true},
-        {"FeedChicken", [](Character& c) { c.FeedChicken(-1); }, Character::kSeeding, 2, 5, true},
-        {"FeedAnimal", [](Character& c) { c.FeedAnimal(-1); }, Character::kSeeding, 2, 5, true},
-        {"CollectEgg", [](Character& c) { c.CollectEgg(); }, Character::kGather, 2, 4, false},
+        {"Seeding", [](Character& c) { c.Seeding(-1); }, Character::kSeeding, 1, 5, true},
+        {"Watering", [](Character& c) { c.Watering(-1); }, Character::kWatering, 1, 5, true},
+        {"Gather", [](Character& c) { c.Gather(-1); }, Character::kGather, 1, 4, true},
+        {"FeedChicken", [](Character& c) { c.FeedChicken(-1); }, Character::kSeeding, 1, 5, true},
+        {"FeedAnimal", [](Character& c) { c.FeedAnimal(-1); }, Character::kSeeding, 1, 5, true},
+        {"CollectEgg", [](Character& c) { c.CollectEgg(); }, Character::kGather, 1, 4, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -119,7 +119,7 @@ TEST_F(CharacterActions, ANewActionReplacesTheRunningOneWhichNeverCompletes) {
     EXPECT_EQ(data().energy, 50);
     Run(1.6f);
     EXPECT_EQ(calls, std::vector<std::string>{"chop"});
-    EXPECT_EQ(data().energy, 48) << "only the chop is paid";
+    EXPECT_EQ(data().energy, 50 - cm->energy_dig) << "only the chop is paid";
 }
 
 TEST_F(CharacterActions, StopActionCancelsOnceSpendsNothingAndHidesTheBar) {
