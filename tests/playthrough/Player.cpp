@@ -539,23 +539,26 @@ void Player::ClearJunk() {
             if (pick) break;
         }
         if (!pick) return;
-        if (!pick->requiredTool.empty()) SelectTool(pick->requiredTool);
+        // A piece taken by hand is gone after the tap: what is needed of it is noted first.
+        const std::string tool = pick->requiredTool;
+        const gp::SceneObject* piece = &pick->object();
+        if (!tool.empty()) SelectTool(tool);
         const int before = State("/numGather").get<int>() + State("/energy").get<int>();
         const std::string path = TapPath(pick->object());
         if (!TapThing(pick->object())) {
-            failed.insert(&pick->object());
+            failed.insert(piece);
             continue;
         }
-        driver_->wait(pick->requiredTool.empty() ? 1.5f : 5.0f);
+        driver_->wait(tool.empty() ? 1.5f : 5.0f);
         // A tap that did nothing (the bag full for its item...): that piece is left for now.
-        if (!pick->requiredTool.empty() && State("/numGather").get<int>() + State("/energy").get<int>() == before) {
+        if (!tool.empty() && State("/numGather").get<int>() + State("/energy").get<int>() == before) {
             if (std::getenv("GP_PLAYTHROUGH_LOG")) {
                 std::cerr << "  no effect: " << driver_->scene() << " " << path;
                 for (gp::Text* t : driver_->world().FindAll<gp::Text>())
                     if (t->object().parent() && t->object().parent()->name() == "Bubble") std::cerr << " [" << t->text << "]";
                 std::cerr << "\n";
             }
-            failed.insert(&pick->object());
+            failed.insert(piece);
         }
     }
 }
@@ -697,7 +700,8 @@ void Player::PickPlants() {
         for (game::CollectableItem* c : driver_->world().FindAll<game::CollectableItem>())
             if (!failed.count(&c->object())) pick = c;
         if (!pick) return;
-        if (!TapThing(pick->object())) failed.insert(&pick->object());
+        const gp::SceneObject* plant = &pick->object();  // a picked plant is gone after the tap
+        if (!TapThing(pick->object())) failed.insert(plant);
         driver_->wait(1.2f);
     }
 }
