@@ -464,6 +464,11 @@ bool Player::HandIn(const std::string& villager) {
         for (const auto& child : list->children())
             if (child->activeInHierarchy()) offered.push_back(child->name());
         const int tokens = BagCount("token");
+        if (std::getenv("GP_PLAYTHROUGH_LOG")) {
+            std::cerr << "    " << villager << " offers:";
+            for (const std::string& name : offered) std::cerr << " " << name;
+            std::cerr << "\n";
+        }
         for (const std::string& name : offered) {
             const game::QuestData* quest = FindQuest(villager, name);
             if (!quest) continue;
@@ -498,6 +503,12 @@ bool Player::HandIn(const std::string& villager) {
             driver_->wait(3.0f);
             if (!Active(buttons + "Complete")) {
                 // Refused (the site not cleared, the bag full): back to the list.
+                if (std::getenv("GP_PLAYTHROUGH_LOG")) {
+                    std::cerr << "    refused " << name << ":";
+                    for (gp::Text* t : driver_->world().FindAll<gp::Text>())
+                        if (t->object().parent() && t->object().parent()->name() == "Bubble") std::cerr << " [" << t->text << "]";
+                    std::cerr << "\n";
+                }
                 driver_->wait(1.5f);
                 if (Active(kUi + "Dialog/Box/QuestBox/Box/Back")) driver_->tap(kUi + "Dialog/Box/QuestBox/Box/Back");
                 driver_->wait(1.0f);
@@ -618,6 +629,9 @@ void Player::Fish() {
             if (f.value("bitten", false) && !f.value("pulled", false) && (angle < 12.0 || angle > 348.0)) {
                 driver_->press();
                 pressed = true;
+                driver_->wait(0.5f);
+                if (std::getenv("GP_PLAYTHROUGH_LOG"))
+                    std::cerr << "    cast at " << spot << ": " << State("/fishing/catch").dump() << "\n";
             }
         }
         driver_->wait(2.5f);
@@ -779,6 +793,13 @@ void Player::Note() {
     for (const auto& p : State("/unlocked_places")) mark("place:" + p.get<std::string>());
     for (const auto& v : State("/people_available")) mark("villager:" + v.get<std::string>());
     for (const auto& c : State("/chest")) mark("chest:" + c.get<std::string>());
+    // A chest upgrade adds slots to the chest: the quest that grants it tells.
+    const auto passed = State("/passed_quest");
+    for (const auto& [key, person] : db_.people)
+        for (const auto& q : person.quest_main)
+            if (q.unlock.unlock.rfind("chest", 0) == 0 && q.unlock.unlock != "chest" &&
+                std::find(passed.begin(), passed.end(), q.name) != passed.end())
+                mark("chest:" + q.unlock.unlock);
     const auto tools = State("/tool_data");
     for (const auto& t : State("/unlocked_tool")) {
         const std::string tool = t.get<std::string>();
