@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "platform/render/Utf8.h"
 #include "platform/system/Log.h"
 
 namespace gp {
@@ -49,18 +50,7 @@ void Decode(const std::string& s, std::vector<thwchar_t>& cps, std::vector<size_
     size_t i = 0;
     while (i < s.size()) {
         offsets.push_back(i);
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
-        uint32_t cp = len == 1 ? c : len == 2 ? (c & 0x1f) : len == 3 ? (c & 0x0f) : (c & 0x07);
-        for (int k = 1; k < len; ++k) {
-            if (i + k >= s.size()) {
-                len = k;
-                break;
-            }
-            cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3f);
-        }
-        cps.push_back(static_cast<thwchar_t>(cp));
-        i += len;
+        cps.push_back(static_cast<thwchar_t>(NextCodePoint(s, i)));
     }
     cps.push_back(0);
 }
