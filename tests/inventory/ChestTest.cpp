@@ -147,8 +147,10 @@ TEST_F(Chest, TappingAChestSlotSendsTheStackToTheBagWhichGetsItOnLanding) {
     EXPECT_EQ(bag().GetTotalNumItemByName("corn"), 0);  // still flying
     ASSERT_EQ(Flights().size(), 1u);
     EXPECT_EQ(Flights()[0]->canvas->sortingLayer, "UI");
+    EXPECT_EQ(SavedCount("corn"), 7) << "a save during the flight holds the stack";
     Run(0.8f);
     EXPECT_EQ(bag().GetTotalNumItemByName("corn"), 7);
+    EXPECT_EQ(SavedCount("corn"), 7);
     EXPECT_EQ(chest().CurrentItem(), nullptr);  // the chest never keeps a selection
 }
 

@@ -169,6 +169,27 @@ TEST_F(Flight, AFishCaughtWithAFullBagIsLostAndTheBubbleSaysBagFull) {
     EXPECT_EQ(data().bag, before);
 }
 
+// The harvest and the catch have left the plot and the water when their icons take off. A save
+// taken during the flight (the game going to the background, the window closing) holds them in
+// the bag; once they have landed, a save holds them once.
+TEST_F(Flight, ASaveDuringAFlightToTheBagHoldsWhatIsFlying) {
+    StartGame(false);
+    data().bag[0] = ItemSlotData("tomato", 2);
+    bag().InitBag();
+    pm().CreateProduct("tomato", 3, {4, -3}, "", 0);
+    pm().CreateFish("carp", {0, -4}, "", 0);
+    Run(0.3f);
+    ASSERT_EQ(Flights().size(), 2u);
+    EXPECT_EQ(SavedCount("tomato"), 5);
+    EXPECT_EQ(SavedCount("carp"), 1);
+    EXPECT_EQ(bag().GetTotalNumItemByName("tomato"), 2) << "saving does not change the live bag";
+    Run(2.0f);
+    ASSERT_TRUE(Flights().empty());
+    EXPECT_EQ(bag().GetTotalNumItemByName("tomato"), 5);
+    EXPECT_EQ(SavedCount("tomato"), 5);
+    EXPECT_EQ(SavedCount("carp"), 1);
+}
+
 TEST_F(Flight, IconsInTheAirWhenAPlaceLoadsStillDeliverToTheBag) {
     StartGame(false);
     pm().CreateProduct("tomato", 3, {0, 0}, "", 0);

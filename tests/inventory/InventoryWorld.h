@@ -6,6 +6,8 @@
 // delivery service, the character service, the energy bar, the bag and chest panels), and an
 // event system so that tests tap the panels the way a finger does.
 
+#include <optional>
+
 #include "support/GameWorld.h"
 
 
@@ -89,6 +91,20 @@ class InventoryWorld : public gptest::GameWorld {
         for (game::ItemSlot* t : s.tmpSlot)
             if (t->index() == index) return t;
         return nullptr;
+    }
+
+    // How many of the item a save taken now would hold, in the bag and the chest together.
+    int SavedCount(const std::string& name) {
+        std::optional<game::SaveData> saved = save->LoadFromString(save->SaveToString());
+        if (!saved) {
+            ADD_FAILURE() << "the saved game does not load back";
+            return -1;
+        }
+        int n = 0;
+        for (const auto* list : {&saved->bag, &saved->storage})
+            for (const game::ItemSlotData& s : *list)
+                if (s.name == name) n += s.num;
+        return n;
     }
 
     // The icons flying now.

@@ -13,6 +13,7 @@
 #include "game/inventory/BagManager.h"
 #include "game/inventory/InventoryLinks.h"
 #include "game/inventory/ProductManager.h"
+#include "game/inventory/RecordSlots.h"
 #include "game/inventory/StorageManager.h"
 #include "game/ui/LanguageSelector.h"
 #include "game/ui/UIManager.h"
@@ -155,19 +156,8 @@ void QuestBox::GiveBackInto(SaveData& record) const {
         const ItemData* item = db ? db->FindItem(name) : nullptr;
         const int limit = item ? item->max : num;
         int left = num;
-        for (std::vector<ItemSlotData>* list : {&record.bag, &record.storage}) {
-            for (ItemSlotData& s : *list)
-                if (left > 0 && s.name == name && s.num < limit) {
-                    const int put = std::min(left, limit - s.num);
-                    s.num += put;
-                    left -= put;
-                }
-            for (ItemSlotData& s : *list)
-                if (left > 0 && s.name.empty()) {
-                    s = ItemSlotData(name, left);  // one free slot takes the rest, as AddItem does
-                    left = 0;
-                }
-        }
+        for (std::vector<ItemSlotData>* list : {&record.bag, &record.storage})
+            left = PutIntoSlots(*list, name, left, limit);
         if (left > 0) {
             gp::Log::Error("QuestBox: no room in the saved bag or chest for " + std::to_string(left) + " " + name +
                            " of the hand-in; they are kept in the bag above its stack limit.");

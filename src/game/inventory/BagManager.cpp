@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "game/core/Database.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveManager.h"
 #include "game/inventory/InventoryLinks.h"
 #include "game/inventory/ItemSlot.h"
 #include "game/inventory/ProductManager.h"
+#include "game/inventory/RecordSlots.h"
 #include "game/inventory/StorageManager.h"
 #include "game/ui/UIManager.h"
 #include "platform/render/ui/Button.h"
@@ -32,6 +34,27 @@ void BagManager::Awake() {
     }
     ShowButton(keepStorageBtn, false);
     ShowButton(eatBtn, false);
+    // A save (the game going to the background, the window closing) may come while items fly
+    // to the bag: the harvest, a catch, a stack taken from the chest are already gone from
+    // where they came from, so the saved bag gets them as if they had landed.
+    if (!fixupOwner_ && (fixupOwner_ = SaveManager::Ins))
+        saveFixup_ = fixupOwner_->AddSaveFixup([self = HandleAs<BagManager>()](SaveData& record) {
+            if (BagManager* b = self.get()) b->LandInto(record);
+        });
+}
+
+void BagManager::OnDestroy() {
+    if (fixupOwner_ && fixupOwner_ == SaveManager::Ins) fixupOwner_->RemoveSaveFixup(saveFixup_);
+    fixupOwner_ = nullptr;
+}
+
+void BagManager::LandInto(SaveData& record) {
+    if (incoming_.empty()) return;
+    Resolve();
+    for (const Incoming& in : incoming_) {
+        const ItemData* item = db ? db->FindItem(in.name) : nullptr;
+        PutIntoSlots(record.bag, in.name, in.num, item ? item->max : in.num);  // no room: dropped, as on landing
+    }
 }
 
 void BagManager::InitBag() {

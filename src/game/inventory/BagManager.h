@@ -20,6 +20,7 @@ class BagManager : public AStorage {
 
     void Describe(gp::Fields& f) override;
     void Awake() override;
+    void OnDestroy() override;
 
     void SelectSlot(ItemSlot* slot) override;
     void DeselectSlot() override;
@@ -38,6 +39,8 @@ class BagManager : public AStorage {
     void CarryItem(const std::string& item);
     // The keep button bounces when a kept item lands.
     void StorageGetFX();
+    // What is still flying to the bag, added to a copy of the record that is about to be saved.
+    void LandInto(SaveData& record);
 
   private:
     bool InHouse() const;
@@ -48,6 +51,8 @@ class BagManager : public AStorage {
     void ShowButton(gp::Handle<gp::Button>& b, bool value);
     void SetKeepInteractable(bool value);
     bool wired_ = false;
+    SaveManager* fixupOwner_ = nullptr;  // where the save fix-up is registered
+    int saveFixup_ = 0;
 };
 
 }  // namespace game
