@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "game/core/SaveManager.h"
+#include "game/fishing/FishingSpot.h"
 #include "game/ui/LanguageSelector.h"
 #include "game/ui/MoreGames.h"
 #include "game/ui/Setting.h"
@@ -100,7 +101,7 @@ TEST_F(SettingsPanel, MusicAndSoundSwitchesStoreTheirPreferenceAndActAtOnce) {
 
 TEST_F(SettingsPanel, EasierFishingIsTheFishingGaugesPreference) {
     Boot();
-    EXPECT_EQ(driver->prefsGet(game::Setting::kEasyFishingKey), "(none)");
+    EXPECT_EQ(driver->prefsGet(game::FishingSpot::kEasyFishingKey), "(none)");
     OpenFromTitle();
     EXPECT_FALSE(panel().easyFishingToggle->isOn) << "off by default";
     Tap(kBox + "EasyFishing");

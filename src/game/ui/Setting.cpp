@@ -4,6 +4,7 @@
 
 #include "game/core/GameManager.h"
 #include "game/core/SaveManager.h"
+#include "game/fishing/FishingSpot.h"
 #include "game/ui/LanguageSelector.h"
 #include "game/ui/MainMenu.h"
 #include "game/ui/MoreGames.h"
@@ -104,7 +105,7 @@ bool Setting::Setup() {
         sfxToggle->AddListener([this](bool v) { SetSFXToggle(v); });
     }
     if (easyFishingToggle) {
-        easyFishingToggle->SetIsOnWithoutNotify(save->Prefs().GetInt(kEasyFishingKey, 0) == 1);
+        easyFishingToggle->SetIsOnWithoutNotify(save->Prefs().GetInt(FishingSpot::kEasyFishingKey, 0) == 1);
         easyFishingToggle->AddListener([this](bool v) { SetEasyFishing(v); });
     }
     if (fullScreenToggle) {
@@ -188,7 +189,7 @@ void Setting::SetSFXToggle(bool value) {
 
 void Setting::SetEasyFishing(bool value) {
     if (!save) return;
-    save->Prefs().SetInt(kEasyFishingKey, value ? 1 : 0);
+    save->Prefs().SetInt(FishingSpot::kEasyFishingKey, value ? 1 : 0);
     save->Prefs().Save();
     PlayUiSfx("pop");
 }

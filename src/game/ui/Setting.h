@@ -27,8 +27,6 @@ class Setting : public gp::Component, public LanguageListener {
   public:
     static constexpr float kOpenSeconds = 0.3f;
     static constexpr float kDefaultVolume = 0.9f;
-    // The preference the fishing gauge reads: 1 gives the easier gauge.
-    static constexpr const char* kEasyFishingKey = "easyFishing";
     static constexpr const char* kFullScreenKey = "fullScreen";
 
     gp::Handle<gp::Slider> sliderVolume;
