@@ -27,6 +27,9 @@ ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1
 
 echo "== Content check"
 build/release/greenpatch --check-content
+# The authoring checks the game does not need at run time: icons in the SVG subset the
+# rasteriser reads, texts long for a speech bubble (warnings).
+python3 tools/check_content_db.py
 
 echo "== End-to-end scripts (tests/e2e)"
 e2e_failed=0

@@ -19,4 +19,4 @@ GP_RUNTIME_PACKAGES=(build-essential cmake ninja-build pkg-config
     libssl-dev nlohmann-json3-dev libcurl4-openssl-dev ca-certificates libthai-dev
     fonts-thai-tlwg fonts-noto-core)
 # What the tests and benchmarks need on top.
-GP_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev)
+GP_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev python3)
