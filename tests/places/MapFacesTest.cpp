@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "app/GreenpatchGame.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterManager.h"
 #include "game/core/Database.h"
@@ -26,17 +25,11 @@
 #include "platform/render/ui/RectTransform.h"
 #include "platform/render/ui/UiLayout.h"
 #include "platform/scene/World.h"
-#include "support/GameDriver.h"
+#include "support/GameAtScreen.h"
 
 namespace {
 
-struct ScreenSize {
-    int w, h;
-};
-
-std::string Name(const ::testing::TestParamInfo<ScreenSize>& info) {
-    return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
-}
+using gptest::ScreenSize;
 
 // The screen rectangle of an interface element, in pixels.
 gp::Rect OnScreen(gp::SceneObject* o) {
@@ -70,23 +63,14 @@ std::string Str(const gp::Rect& r) {
            std::to_string(int(r.h));
 }
 
-class MapFacesTest : public ::testing::TestWithParam<ScreenSize> {
+class MapFacesTest : public gptest::GameAtScreen {
   protected:
     void SetUp() override {
-        auto options = gptest::GameDriver::Options::Game(hooks);
-        options.scene = "Home";
-        options.width = GetParam().w;
-        options.height = GetParam().h;
-        driver = std::make_unique<gptest::GameDriver>(options);
-        ASSERT_TRUE(driver->ok()) << driver->error();
-        driver->wait(1.0f);
-        gm = game::GameManager::Ins;
-        ASSERT_TRUE(gm && gm->uiManager && gm->uiManager->map && gm->database);
+        GameAtScreen::SetUp();
+        if (HasFatalFailure()) return;
         map = gm->uiManager->map;
-        gm->StartGame();
-        driver->wait(0.2f);
+        ASSERT_NE(map, nullptr);
     }
-    void TearDown() override { driver.reset(); }
 
     // Every villager the map has a picture for becomes available, dressed as the content
     // dresses it, and crowds into a few spots (the busiest first), at ten in the morning.
@@ -116,9 +100,6 @@ class MapFacesTest : public ::testing::TestWithParam<ScreenSize> {
         return names;
     }
 
-    gp::GreenpatchGame hooks;
-    std::unique_ptr<gptest::GameDriver> driver;
-    game::GameManager* gm = nullptr;
     game::MapManager* map = nullptr;
 };
 
@@ -201,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, MapFacesTest,
                          // matter, small screens keep the test quick.
                          ::testing::Values(ScreenSize{1280, 720}, ScreenSize{1024, 768}, ScreenSize{1170, 540},
                                            ScreenSize{1080, 540}, ScreenSize{1080, 720}, ScreenSize{1152, 720}),
-                         Name);
+                         gptest::ScreenName);
 
 // The layout on its own: rows around the point, moved into the bounds and off a control.
 TEST(MapMarkerLayout, RowsStayInsideAndClearOfControls) {

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/GreenpatchGame.h"
 #include "game/characters/Character.h"
 #include "game/core/GameManager.h"
 #include "game/dialog/VillagerTap.h"
@@ -20,43 +19,14 @@
 #include "platform/render/ui/RectTransform.h"
 #include "platform/render/ui/UiLayout.h"
 #include "platform/scene/World.h"
-#include "support/GameDriver.h"
+#include "support/GameAtScreen.h"
 
 namespace {
 
-struct ScreenSize {
-    int w, h;
-};
-
-std::string Name(const ::testing::TestParamInfo<ScreenSize>& info) {
-    return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
-}
-
 constexpr const char* kCanvas = "~/GameManager/MainCanvas/";
 
-class PanelsFitTest : public ::testing::TestWithParam<ScreenSize> {
+class PanelsFitTest : public gptest::GameAtScreen {
   protected:
-    void SetUp() override {
-        auto options = gptest::GameDriver::Options::Game(hooks);
-        options.scene = "Home";
-        options.width = GetParam().w;
-        options.height = GetParam().h;
-        driver = std::make_unique<gptest::GameDriver>(options);
-        ASSERT_TRUE(driver->ok()) << driver->error();
-        driver->wait(1.0f);
-        gm = game::GameManager::Ins;
-        ASSERT_TRUE(gm && gm->uiManager);
-        gm->StartGame();
-        driver->wait(0.2f);
-    }
-    void TearDown() override { driver.reset(); }
-
-    gp::SceneObject* Find(const std::string& path) { return driver->world().Find(path); }
-    bool Shown(const std::string& path) {
-        gp::SceneObject* o = Find(path);
-        return o && o->activeInHierarchy();
-    }
-
     // The controls under `root` now shown whose rectangle leaves the screen, with where.
     std::vector<std::string> OffScreen(const std::string& root) {
         std::vector<std::string> out;
@@ -83,10 +53,6 @@ class PanelsFitTest : public ::testing::TestWithParam<ScreenSize> {
     }
     // Taps `path` as a finger would; fails the test with the runner's reason when it cannot.
     void Tap(const std::string& path) { EXPECT_TRUE(driver->tap(path)) << driver->lastLine(); }
-
-    gp::GreenpatchGame hooks;
-    std::unique_ptr<gptest::GameDriver> driver;
-    game::GameManager* gm = nullptr;
 };
 
 // One start of the game per screen shape: each panel is opened as the player opens it, its
@@ -164,7 +130,8 @@ TEST_P(PanelsFitTest, EveryPanelKeepsItsControlsOnScreenAndCloses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PanelsFitTest,
-                         ::testing::Values(ScreenSize{1280, 720}, ScreenSize{1024, 768}, ScreenSize{2340, 1080}),
-                         Name);
+                         ::testing::Values(gptest::ScreenSize{1280, 720}, gptest::ScreenSize{1024, 768},
+                                           gptest::ScreenSize{2340, 1080}),
+                         gptest::ScreenName);
 
 }  // namespace
