@@ -97,6 +97,7 @@ UI = [
   ("ui/map_open", "marker: place open (green pin)"), ("ui/map_you", "marker: the player is here (red pin)"),
   ("ui/map_locked", "marker: place locked (padlock)"), ("ui/map_junk", "overlay: junk still covers the place (\"junk\" objects)"),
   ("ui/map_construction", "overlay: construction sign (\"constuction\" objects)"),
+  ("ui/map_cleared", "overlay: a lot cleared of its junk, not yet open: bare staked-out ground with the plan on a board (\"cleared\" objects)"),
   ("ui/map_villager", "marker: a villager (generic head; `PersonUITemplate` default)"),
   ("ui/map_person_frame", "round frame to put a villager portrait in (`peopleSprites`)"),
   ("ui/map_people_box", "soft pill behind a \"people_\" container"),

@@ -37,8 +37,8 @@ svg("ui/map_bg", (0, 0, 1540, 840), f'''<rect x="0" y="0" width="1540" height="8
 <rect x="0" y="0" width="1540" height="840" rx="26" fill="none" stroke="#7fb85a" stroke-width="6"/>''')
 
 # place pictures on the map (about 220x180)
-def place(name, body):
-    svg(f"ui/map_place_{name}", (0, 0, 220, 180), f'<ellipse cx="110" cy="160" rx="96" ry="18" fill="{OUT}" opacity="0.18"/>\n' + body)
+def place(name, body, sprite=None):
+    svg(sprite or f"ui/map_place_{name}", (0, 0, 220, 180), f'<ellipse cx="110" cy="160" rx="96" ry="18" fill="{OUT}" opacity="0.18"/>\n' + body)
 
 def building(x, y, w, h, wall, roof, door=WOOD, roofh=44, windows=True):
     cx = x + w / 2
@@ -75,6 +75,37 @@ place("Farmhouse", f'''<path d="M30 160 L30 80 L70 40 L150 40 L190 80 L190 160 Z
 <rect x="78" y="96" width="64" height="64" fill="{RED2}" {st(5)}/>
 <path d="M78 96 L142 160 M142 96 L78 160" fill="none" stroke="#fff3d6" stroke-width="5"/>
 <circle cx="110" cy="66" r="12" fill="#fff3d6" {st(4)}/>''')
+# a lot cleared of its junk, nothing built yet: raked bare ground with the plot staked out by
+# four pegs and a string, and a small board on a post showing the plan of the house to come
+def cleared_lot():
+    ground = "M22 132 Q18 96 52 84 Q90 70 130 76 Q188 80 200 110 Q210 146 168 156 Q110 168 56 160 Q24 154 22 132 Z"
+    rake = "".join(f'<path d="M{x} {y} q{w / 2} -6 {w} 0" fill="none" stroke="#b8884f" stroke-width="4" stroke-linecap="round"/>'
+                   for x, y, w in [(50, 104, 30), (150, 96, 26), (46, 140, 28), (120, 148, 34), (170, 128, 20)])
+    pebbles = "".join(f'<ellipse cx="{x}" cy="{y}" rx="{r}" ry="{r * 0.7:g}" fill="#c9c3b5" {st(2.5)}/>'
+                      for x, y, r in [(40, 120, 5), (188, 118, 4), (100, 154, 4), (146, 80, 3.5)])
+    pegs = [(72, 96), (168, 96), (180, 142), (60, 142)]
+    string = "M" + " L".join(f"{x} {y - 12}" for x, y in pegs) + " Z"
+    stakes = "".join(f'<path d="M{x} {y} L{x} {y - 20}" fill="none" {st(9)}/>'
+                     f'<path d="M{x} {y} L{x} {y - 20}" fill="none" stroke="{WOOD}" stroke-width="3" stroke-linecap="round"/>'
+                     f'<circle cx="{x}" cy="{y - 20}" r="4" fill="{RED}" {st(2.5)}/>' for x, y in pegs)
+    tufts = "".join(f'<path d="M{x} {y} q-4 -12 2 -16 M{x} {y} q6 -10 10 -10" fill="none" stroke="{GREEN2}" stroke-width="4" stroke-linecap="round"/>'
+                    for x, y in [(28, 128), (196, 132), (110, 80)])
+    board = f'''<path d="M44 128 L44 78" fill="none" {st(10)}/>
+<path d="M44 128 L44 78" fill="none" stroke="{WOOD}" stroke-width="4" stroke-linecap="round"/>
+<rect x="14" y="40" width="60" height="44" rx="5" fill="{BLUE2}" {st(5)}/>
+<path d="M28 74 L28 58 L44 48 L60 58 L60 74 Z M40 74 L40 64 L48 64 L48 74" fill="none" stroke="#ffffff" stroke-width="3" stroke-linejoin="round" stroke-linecap="round"/>
+<path d="M20 46 L68 46" fill="none" stroke="#7cc4ee" stroke-width="3" stroke-linecap="round"/>'''
+    return f'''<path d="{ground}" fill="#d9b47a" {st(5)}/>
+<path d="M40 120 Q44 98 70 90 Q110 80 150 86" fill="none" stroke="#e6c594" stroke-width="6" stroke-linecap="round"/>
+{rake}
+{pebbles}
+{tufts}
+<path d="{string}" fill="none" stroke="{OUT}" stroke-width="5" stroke-linejoin="round"/>
+<path d="{string}" fill="none" stroke="#fff3d6" stroke-width="2" stroke-linejoin="round"/>
+{stakes}
+{board}'''
+place("cleared", cleared_lot(), "ui/map_cleared")
+
 def stalls(c1, c2):
     out = ""
     for i, (x, c) in enumerate(((20, c1), (116, c2))):

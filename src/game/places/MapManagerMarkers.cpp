@@ -1,6 +1,7 @@
 // The map's markers: places open, junk and construction overlays, crops, chickens, grazing
 // animals and the food tray, each group refreshed from the game state on its own.
 #include <algorithm>
+#include <string>
 
 #include "game/characters/Character.h"
 #include "game/core/Database.h"
@@ -47,16 +48,18 @@ void MapManager::CheckUnlockedMap() {
     SetShown("Livestock/hen_area2", open("hen_area2"));
     SetShown("Livestock/constuction", building("hen_area2"));
     SetShown("Livestock/foodtray", open("foodtray"));
-    SetShown("Lakehouse/junk", covered("Lakehouse"));
-    SetImageShown("Lakehouse", open("Lakehouse"));
-    SetShown("Lakehouse/constuction", building("Lakehouse"));
-    SetShown("FlowerShop/junk", covered("FlowerShop"));
     SetShown("FlowerShop/plot", open("FlowerShop"));
-    SetImageShown("FlowerShop", open("FlowerShop"));
-    SetShown("FlowerShop/constuction", building("FlowerShop"));
-    SetShown("Farmhouse/junk", covered("Farmhouse"));
-    SetImageShown("Farmhouse", open("Farmhouse"));
-    SetShown("Farmhouse/constuction", building("Farmhouse"));
+    // The three building lots: junk while covered, the construction sign while building, the
+    // place's own picture once open. Between the last junk and the opening the lot is drawn as
+    // bare staked-out ground, which also keeps something there to tap: the lot's scene still
+    // has work (wild plants), and with its junk and picture gone nothing would take the tap.
+    for (const char* lot : {"Lakehouse", "FlowerShop", "Farmhouse"}) {
+        const std::string at(lot);
+        SetShown(at + "/junk", covered(lot));
+        SetShown(at + "/cleared", !covered(lot) && !open(lot));
+        SetImageShown(at, open(lot));
+        SetShown(at + "/constuction", building(lot));
+    }
 }
 
 void MapManager::CheckVeggie() {
