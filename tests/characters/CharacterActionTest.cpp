@@ -20,7 +20,7 @@ struct ActionCase {
     const char* name;
     std::function<void(Character&)> start;
     int clip;
-    int energy;  // with the game's table (GameManager template: 2 for the tool work, else 1)
+    int energy;  // with the game's table (GameManager template: 1 for every action)
     float delay;
     bool turnsLeft;  // the action takes its facing from the caller
 };
@@ -41,10 +41,10 @@ class CharacterActions : public ActorWorld {
 
 TEST_F(CharacterActions, EachActionPlaysItsClipFillsTheBarAndPaysOnCompletion) {
     const ActionCase cases[] = {
-        {"Dig", [](Character& c) { c.Dig(-1); }, Character::kDig, 2, 5, true},
-        {"Chop", [](Character& c) { c.Chop(-1); }, Character::kChop, 2, 4, true},
-        {"Slash", [](Character& c) { c.Slash(-1); }, Character::kSlash, 2, 4, true},
-        {"Smash", [](Character& c) { c.Smash(-1); }, Character::kSmash, 2, 4, true},
+        {"Dig", [](Character& c) { c.Dig(-1); }, Character::kDig, 1, 5, true},
+        {"Chop", [](Character& c) { c.Chop(-1); }, Character::kChop, 1, 4, true},
+        {"Slash", [](Character& c) { c.Slash(-1); }, Character::kSlash, 1, 4, true},
+        {"Smash", [](Character& c) { c.Smash(-1); }, Character::kSmash, 1, 4, true},
         {"Seeding", [](Character& c) { c.Seeding(-1); }, Character::kSeeding, 1, 5, true},
         {"Watering", [](Character& c) { c.Watering(-1); }, Character::kWatering, 1, 5, true},
         {"Gather", [](Character& c) { c.Gather(-1); }, Character::kGather, 1, 4, true},

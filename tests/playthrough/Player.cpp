@@ -13,6 +13,7 @@
 #include "game/fishing/FishingSpot.h"
 #include "game/inventory/ItemSlot.h"
 #include "game/livestock/ChickenArea.h"
+#include "game/livestock/ChickenHatch.h"
 #include "game/livestock/Cow.h"
 #include "game/livestock/Foodtray.h"
 #include "game/places/CollectableItem.h"
@@ -64,7 +65,7 @@ bool Within(const gp::SceneObject* outer, const gp::SceneObject* o) {
 // when something (the player standing in front, a twin piece) covers the middle.
 bool Player::TapThing(gp::SceneObject& thing) {
     auto* col = thing.GetComponent<gp::BoxCollider2D>();
-    if (!col || !col->enabled()) return driver_->tap(TapPath(thing));
+    if (!col || !col->enabled()) return Tap(TapPath(thing));
     gp::UiLayout::Run(driver_->world());
     const gp::CameraView view = gp::Camera::MainView(driver_->world());
     const gp::Vec2 c = col->WorldCenter();
@@ -75,7 +76,7 @@ bool Player::TapThing(gp::SceneObject& thing) {
         if (at.x < 0 || at.y < 0 || at.x >= gp::Screen::Width() || at.y >= gp::Screen::Height()) continue;
         if (!col->OverlapPoint({c.x + d.x, c.y + d.y})) continue;
         const gp::HitResult hit = gp::HitTester::Test(driver_->world(), at);
-        if (hit && Within(&thing, hit.object)) return driver_->tapAt(at.x, at.y);
+        if (hit && Within(&thing, hit.object)) return TapAt(at.x, at.y);
     }
     return false;
 }
@@ -92,9 +93,9 @@ Player::Player(unsigned long long seed) : hooks_(std::make_unique<gp::Greenpatch
     if (!driver_->ok()) return;
     driver_->seed(seed);
     driver_->prefsSet("tut", "1");
-    driver_->wait(1.2f);
-    driver_->tap("Canvas/StartButton");
-    driver_->wait(1.5f);
+    Wait(1.2f);
+    Tap("Canvas/StartButton");
+    Wait(1.5f);
     Note();
 }
 
@@ -104,7 +105,30 @@ std::string Player::Scene() { return driver_->scene(); }
 
 bool Player::ok() const { return driver_ && driver_->ok(); }
 
-nlohmann::json Player::State(const std::string& pointer) { return driver_->state(pointer); }
+// The record as the automation prints it, read once between two acts (the player looks at the
+// same record many times while it decides).
+nlohmann::json Player::State(const std::string& pointer) {
+    auto it = seenState_.find(pointer);
+    if (it == seenState_.end()) it = seenState_.emplace(pointer, driver_->state(pointer)).first;
+    return it->second;
+}
+
+bool Player::Tap(const std::string& path) {
+    seenState_.clear();
+    return driver_->tap(path);
+}
+bool Player::TapAt(float x, float y) {
+    seenState_.clear();
+    return driver_->tapAt(x, y);
+}
+void Player::Press() {
+    seenState_.clear();
+    driver_->press();
+}
+void Player::Wait(float seconds) {
+    seenState_.clear();
+    driver_->wait(seconds);
+}
 
 void Player::PlayDay() {
     LeaveHouse();
@@ -142,12 +166,21 @@ int Player::Worth(const std::string& place) {
     if (seen == lastVisit_.end()) return 50;  // never been: worth a look
     int score = std::min(day_ - seen->second, 5);  // its villagers, now and then
     const auto junk = State("/junk");
+    const auto piles = State("/junk_random");
     for (const std::string& area : areasAt_[place]) {
-        if (!junk.contains(area) || junk[area].empty()) continue;
-        const int level = areaLevel_[area];
-        bool workable = false;
-        for (const char* tool : {"hammer", "axe", "sickle"}) workable |= Owns(tool) && ToolLevel(tool) >= level && ToolUsable(tool);
-        if (workable) score += 3 * static_cast<int>(junk[area].size());
+        // The cover of a lot opens something: each piece the tools at hand clear counts.
+        if (junk.contains(area))
+            for (const auto& piece : junk[area])
+                if (Clearable(piece.value("name", ""), areaLevel_[area])) score += 3;
+        // A regrowing pile counts when it has come back and gives what the quests still need.
+        if (piles.contains(area))
+            for (const auto& piece : piles[area]) {
+                const std::string kind = piece.value("name", "");
+                if (piece.value("day", 0) > 0 || !Clearable(kind, 0)) continue;
+                const auto k = kinds_.find(kind);
+                const std::string item = k == kinds_.end() ? "" : k->second.item;
+                score += BagCount(item) < Need(item) ? 4 : 1;
+            }
     }
     if (place == "Engineer" && BagCount("repair_parts") > 0)
         for (const auto& t : State("/unlocked_tool"))
@@ -163,7 +196,7 @@ int Player::Worth(const std::string& place) {
         else if (seeds && junk.contains(area) && junk[area].empty())
             score += 6;  // a cleared plot to sow
     }
-    if (place == "Lakehouse" && Owns("fishingrod") && BagCount("fish_lure") > 0) score += 10;
+    if (place == "Lakehouse" && Owns("fishingrod") && BagCount("fish_lure") > 0) score += FishWanted() ? 30 : 6;
     if (place == "Livestock" && !State("/livestock").empty()) score += 8;
     // Nothing to do there but chat: not worth the hours while there is work elsewhere.
     return score;
@@ -180,6 +213,12 @@ void Player::WorkHere() {
         areasAt_[here].insert(area->key());
         areaLevel_[area->key()] = area->needToolLevel;
     }
+    for (game::Junk* j : driver_->world().FindAll<game::Junk>()) {
+        Kind& k = kinds_[j->object().name()];
+        k.tool = j->requiredTool;
+        k.item = j->returnItem;
+        if (!j->isCover) k.level = j->needToolLevel;
+    }
     if (std::getenv("GP_PLAYTHROUGH_LOG")) {
         std::cerr << "   at " << here << ":";
         for (game::Junk* j : driver_->world().FindAll<game::Junk>())
@@ -189,14 +228,12 @@ void Player::WorkHere() {
         std::cerr << "\n";
     }
     TalkToVillagers();
-    Eat();
     if (driver_->scene() == "Engineer") RepairTools();
     CareForAnimals();
     ClearJunk();
     Farm();
     PickPlants();
     Fish();
-    Eat();
     TalkToVillagers();
     Farm();  // seeds a quest just gave
 }
@@ -206,6 +243,7 @@ int Player::Hour() { return State("/time/time").get<int>(); }
 // Out of energy or gathering for today, or too dark to work. The last point goes too: only an
 // empty bar gets energy back in the night.
 bool Player::Tired() {
+    Refuel();
     return State("/numGather").get<int>() <= 0 || State("/energy").get<int>() <= 0 || Hour() >= 18;
 }
 
@@ -272,16 +310,16 @@ void Player::DismissPrompts() {
     for (gp::SceneObject* root : {driver_->world().persistentRoot(), driver_->world().sceneRoot()})
         if (gp::SceneObject* box = FindActive(root, "RateBox")) {
             const std::string prefix = root == driver_->world().persistentRoot() ? "~/" : "";
-            driver_->tap(prefix + box->Path() + "/Box/Close");
-            driver_->wait(0.8f);
+            Tap(prefix + box->Path() + "/Box/Close");
+            Wait(0.8f);
         }
 }
 
 void Player::LeaveHouse() {
     DismissPrompts();
     if (driver_->scene() == "InHouse") {
-        driver_->tap("door");
-        driver_->wait(1.5f);
+        Tap("door");
+        Wait(1.5f);
     }
 }
 
@@ -290,64 +328,80 @@ void Player::Travel(const std::string& place) {
     if (std::getenv("GP_PLAYTHROUGH_LOG"))
         std::cerr << "  " << Hour() << "h to " << place << " energy " << State("/energy").get<int>() << " gather "
                   << State("/numGather").get<int>() << "\n";
-    driver_->tap(kUi + "Menu/Map");
-    driver_->wait(0.6f);
-    if (!driver_->tap(kUi + "MapPanel/Frame/Bg/" + place) && std::getenv("GP_PLAYTHROUGH_LOG"))
+    Tap(kUi + "Menu/Map");
+    Wait(0.6f);
+    if (!Tap(kUi + "MapPanel/Frame/Bg/" + place) && std::getenv("GP_PLAYTHROUGH_LOG"))
         std::cerr << "  " << driver_->lastLine() << "\n";
-    driver_->wait(1.5f);
+    Wait(1.5f);
     if (driver_->scene() != place) {
         // A place being built shows nothing to tap on the map.
         if (std::getenv("GP_PLAYTHROUGH_LOG")) std::cerr << "  still at " << driver_->scene() << "\n";
-        if (Active(kUi + "MapPanel")) driver_->tap(kUi + "Menu/Map");  // the map closed again
-        driver_->wait(0.6f);
+        if (Active(kUi + "MapPanel")) Tap(kUi + "Menu/Map");  // the map closed again
+        Wait(0.6f);
     }
 }
 
 void Player::Sleep() {
     Travel("Home");
-    driver_->tap("House/Door");
-    driver_->wait(1.5f);
+    Tap("House/Door");
+    Wait(1.5f);
     KeepInChest();
-    driver_->tap("Sleep");
-    driver_->wait(0.8f);
-    driver_->tap(kUi + "AlertBox/Box/Panel/OK");
-    driver_->wait(3.5f);
+    Tap("Sleep");
+    Wait(0.8f);
+    Tap(kUi + "AlertBox/Box/Panel/OK");
+    Wait(3.5f);
 }
 
 // Opens the bag, chooses a slot, taps one of the panel's buttons ("" for none) and closes it.
 void Player::UseBagSlot(int slot, const std::string& button) {
-    driver_->tap(kUi + "Menu/Bag");
-    driver_->wait(0.5f);
-    driver_->tap(kUi + "BagPanel/Panel/Slots/Slot" + std::to_string(slot));
-    driver_->wait(0.4f);
+    Tap(kUi + "Menu/Bag");
+    Wait(0.5f);
+    Tap(kUi + "BagPanel/Panel/Slots/Slot" + std::to_string(slot));
+    Wait(0.4f);
     if (!button.empty()) {
-        driver_->tap(kUi + "BagPanel/Panel/" + button);
-        driver_->wait(0.8f);
+        Tap(kUi + "BagPanel/Panel/" + button);
+        Wait(0.8f);
     }
-    driver_->tap(kUi + "BagPanel/Panel/Close");
-    driver_->wait(0.5f);
+    Tap(kUi + "BagPanel/Panel/Close");
+    Wait(0.5f);
 }
 
-// Eats from the bag while the bar is low and food is there.
-void Player::Eat() {
-    for (int guard = 0; guard < 6 && State("/energy").get<int>() < 40; ++guard) {
-        int slot = -1;
-        const auto bag = State("/bag");
-        for (std::size_t i = 0; i < bag.size() && slot < 0; ++i) {
-            const game::ItemData* item = db_.FindItem(bag[i].value("name", ""));
-            if (item && item->energy > 0 && item->type == game::NameList::ItemType::_1Food) slot = static_cast<int>(i);
-        }
-        if (slot < 0) return;
-        UseBagSlot(slot, "Eat");
+// The bar is empty while gathering actions and daylight are left: one food the quests do not
+// ask for, the smallest first, so that the big meals come when the day is long.
+bool Player::Refuel() {
+    if (State("/energy").get<int>() > 0 || State("/numGather").get<int>() <= 0 || Hour() >= 17) return false;
+    int slot = -1, best = 1000000;
+    const auto bag = State("/bag");
+    for (std::size_t i = 0; i < bag.size(); ++i) {
+        const std::string name = bag[i].value("name", "");
+        const game::ItemData* item = db_.FindItem(name);
+        if (!item || item->energy <= 0 || item->type != game::NameList::ItemType::_1Food) continue;
+        if (BagCount(name) <= MainNeed(name)) continue;  // kept for a quest
+        if (item->energy < best) best = item->energy, slot = static_cast<int>(i);
     }
+    if (slot < 0) return false;
+    UseBagSlot(slot, "Eat");
+    return State("/energy").get<int>() > 0;
+}
+
+int Player::FoodEnergy() {
+    int total = 0;
+    for (const char* where : {"/bag", "/storage"})
+        for (const auto& slot : State(where)) {
+            const std::string name = slot.value("name", "");
+            const game::ItemData* item = db_.FindItem(name);
+            if (item && item->energy > 0 && item->type == game::NameList::ItemType::_1Food)
+                total += item->energy * slot.value("num", 0);
+        }
+    return total;
 }
 
 void Player::SelectTool(const std::string& tool) {
-    driver_->tap(kUi + "Menu/Tool");
-    driver_->wait(0.4f);
-    driver_->tap(kUi + "ToolPanel/Panel/Slots/" + tool);
-    driver_->tap(kUi + "ToolPanel/Panel/Close");
-    driver_->wait(0.4f);
+    Tap(kUi + "Menu/Tool");
+    Wait(0.4f);
+    Tap(kUi + "ToolPanel/Panel/Slots/" + tool);
+    Tap(kUi + "ToolPanel/Panel/Close");
+    Wait(0.4f);
 }
 
 int Player::BagCount(const std::string& item) {
@@ -430,33 +484,33 @@ bool Player::TradeWithVisitor(const std::string& villager) {
         if (trade->item && !trade->item->IsEmpty()) {
             const std::string good = trade->item->itemName;
             if (BagCount(good) - 2 >= Reserve(good)) {
-                driver_->tap(bubble + "/Req");
-                driver_->wait(0.8f);
-                if (!driver_->tap(bubble + "/Trade/Button")) return false;
-                driver_->wait(2.0f);
+                Tap(bubble + "/Req");
+                Wait(0.8f);
+                if (!Tap(bubble + "/Trade/Button")) return false;
+                Wait(2.0f);
                 return true;
             }
         }
-        if (!Active(bubble + "/Req/Next") || !driver_->tap(bubble + "/Req/Next")) break;
-        driver_->wait(0.3f);
+        if (!Active(bubble + "/Req/Next") || !Tap(bubble + "/Req/Next")) break;
+        Wait(0.3f);
     }
     return false;
 }
 
 bool Player::HandIn(const std::string& villager) {
     const std::string who = "~/GameManager/People/" + villager;
-    if (!driver_->tap(who)) return false;
-    driver_->wait(1.0f);
+    if (!Tap(who)) return false;
+    Wait(1.0f);
     if (Active(who + "/CharTrade/Req")) {
         if (TradeWithVisitor(villager)) return true;
         if (!Active(who + "/CharTrade/Req/Talk")) return false;
-        driver_->tap(who + "/CharTrade/Req/Talk");
-        driver_->wait(1.0f);
+        Tap(who + "/CharTrade/Req/Talk");
+        Wait(1.0f);
     }
     if (!Active(kUi + "Dialog/Box")) return false;
-    driver_->wait(1.0f);
-    driver_->tap(kUi + "Dialog/Box/TextPanel");
-    driver_->wait(1.0f);
+    Wait(1.0f);
+    Tap(kUi + "Dialog/Box/TextPanel");
+    Wait(1.0f);
     bool done = false;
     gp::SceneObject* list = driver_->world().Find(kUi + "Dialog/Box/QuestList/List");
     if (list) {
@@ -476,31 +530,49 @@ bool Player::HandIn(const std::string& villager) {
             bool maybe = false;
             for (const auto& it : quest->item) maybe |= BagCount(it.item) >= it.num || tokens >= it.numToken;
             if (!maybe) continue;
-            if (!driver_->tap(kUi + "Dialog/Box/QuestList/List/" + name)) continue;
-            driver_->wait(1.5f);
+            if (!Tap(kUi + "Dialog/Box/QuestList/List/" + name)) continue;
+            Wait(1.5f);
             const std::string buttons = kUi + "Dialog/Box/QuestBox/Box/Buttons/";
             // Tokens pay for a random quest when they buy something: not tokens back, and with
             // a few tokens left for the next shop quest.
             bool tokenReward = quest->rewardType == game::NameList::RewardType::Item && quest->reward_item.item == "token";
             // A random quest asks for one of its items (drawn when the box first shows it):
             // goods go only when the main quests still have what they need; else tokens.
-            bool spare = true;
+            bool spare = true, shop = false, isRandom = false;
+            int price = 0;
             if (gp::SceneObject* entry = driver_->world().Find(kUi + "Dialog/Box/QuestList/List/" + name))
                 if (auto* qo = entry->GetComponent<game::QuestObject>();
                     qo && !qo->isMain && qo->questID >= 0 && qo->questID < static_cast<int>(quest->item.size())) {
                     const game::QuestItem& wanted = quest->item[static_cast<std::size_t>(qo->questID)];
-                    spare = wanted.item == "token" || BagCount(wanted.item) - wanted.num >= MainNeed(wanted.item);
+                    isRandom = true;
+                    shop = wanted.item == "token";
+                    price = shop ? wanted.num : wanted.numToken;
+                    spare = shop || BagCount(wanted.item) - wanted.num >= MainNeed(wanted.item);
                 }
-            if (spare && Interactable(buttons + "Trade")) {
-                driver_->tap(buttons + "Trade");
-            } else if (!tokenReward && Interactable(buttons + "Token")) {
-                driver_->tap(buttons + "Token");
-            } else {
-                driver_->tap(kUi + "Dialog/Box/QuestBox/Box/Back");
-                driver_->wait(1.0f);
+            // What tokens buy: goods worth having now, an animal while the yards have room, or
+            // the friendship a villager still holds a quest back for.
+            bool buys = false;
+            if (quest->rewardType == game::NameList::RewardType::Item && !tokenReward)
+                buys = WorthBuying(quest->reward_item.item, quest->reward_item.num);
+            else if (quest->rewardType == game::NameList::RewardType::Animal) {
+                buys = quest->unlock.unlock == "hen" ? Hens() < 4 : tokens >= price + 20;
+            }
+            if (FriendshipGated(villager) && tokens >= price + 10) buys = true;
+            if (shop && !buys) {
+                Tap(kUi + "Dialog/Box/QuestBox/Box/Back");
+                Wait(1.0f);
                 continue;
             }
-            driver_->wait(3.0f);
+            if (spare && Interactable(buttons + "Trade")) {
+                Tap(buttons + "Trade");
+            } else if (isRandom && buys && Interactable(buttons + "Token")) {
+                Tap(buttons + "Token");
+            } else {
+                Tap(kUi + "Dialog/Box/QuestBox/Box/Back");
+                Wait(1.0f);
+                continue;
+            }
+            Wait(3.0f);
             if (!Active(buttons + "Complete")) {
                 // Refused (the site not cleared, the bag full): back to the list.
                 if (std::getenv("GP_PLAYTHROUGH_LOG")) {
@@ -509,23 +581,23 @@ bool Player::HandIn(const std::string& villager) {
                         if (t->object().parent() && t->object().parent()->name() == "Bubble") std::cerr << " [" << t->text << "]";
                     std::cerr << "\n";
                 }
-                driver_->wait(1.5f);
-                if (Active(kUi + "Dialog/Box/QuestBox/Box/Back")) driver_->tap(kUi + "Dialog/Box/QuestBox/Box/Back");
-                driver_->wait(1.0f);
+                Wait(1.5f);
+                if (Active(kUi + "Dialog/Box/QuestBox/Box/Back")) Tap(kUi + "Dialog/Box/QuestBox/Box/Back");
+                Wait(1.0f);
                 continue;
             }
-            driver_->tap(buttons + "Complete");
-            driver_->wait(2.0f);
+            Tap(buttons + "Complete");
+            Wait(2.0f);
             for (int page = 0; page < 6 && Active(kUi + "Dialog/Box/TextPanel"); ++page) {
-                driver_->tap(kUi + "Dialog/Box/TextPanel");
-                driver_->wait(1.0f);
+                Tap(kUi + "Dialog/Box/TextPanel");
+                Wait(1.0f);
             }
             done = true;
             break;
         }
     }
-    if (Active(kUi + "Dialog/Box/Close")) driver_->tap(kUi + "Dialog/Box/Close");
-    driver_->wait(1.0f);
+    if (Active(kUi + "Dialog/Box/Close")) Tap(kUi + "Dialog/Box/Close");
+    Wait(1.0f);
     return done;
 }
 
@@ -535,13 +607,15 @@ void Player::ClearJunk() {
     std::set<const gp::SceneObject*> failed;
     for (int guard = 0; guard < 60 && !Tired(); ++guard) {
         game::Junk* pick = nullptr;
-        for (bool cover : {true, false}) {
+        // The lots first, then the piles that give what the quests lack, then the others while
+        // the energy lasts (only a cleared spot grows a new pile, and the iron ore and the
+        // hardwood come only that way).
+        for (int pass : {0, 1, 2}) {
+            if (pass == 2 && LowEnergy()) break;
             for (game::Junk* j : driver_->world().FindAll<game::Junk>()) {
-                if (j->isCover != cover || failed.count(&j->object())) continue;
-                // A regrowing pile costs the same energy for a thing the quests may not want;
-                // with energy to spare it goes anyway, since only a cleared spot grows a new
-                // pile (and the iron ore and hardwood come only that way).
-                if (!cover && BagCount(j->returnItem) >= Reserve(j->returnItem) && State("/energy").get<int>() < 30) continue;
+                if (j->isCover != (pass == 0) || failed.count(&j->object())) continue;
+                const bool lacking = BagCount(j->returnItem) < std::max(Need(j->returnItem), Reserve(j->returnItem));
+                if (pass == 1 && !lacking) continue;
                 const std::string& tool = j->requiredTool;
                 if (!tool.empty() && (!Owns(tool) || ToolLevel(tool) < j->needToolLevel || !ToolUsable(tool))) continue;
                 pick = j;
@@ -560,7 +634,7 @@ void Player::ClearJunk() {
             failed.insert(piece);
             continue;
         }
-        driver_->wait(tool.empty() ? 1.5f : 5.0f);
+        Wait(tool.empty() ? 1.5f : 5.0f);
         // A tap that did nothing (the bag full for its item...): that piece is left for now.
         if (!tool.empty() && State("/numGather").get<int>() + State("/energy").get<int>() == before) {
             if (std::getenv("GP_PLAYTHROUGH_LOG")) {
@@ -579,17 +653,17 @@ void Player::RepairTools() {
     std::vector<std::string> broken;
     for (const auto& t : State("/unlocked_tool"))
         if (!ToolUsable(t.get<std::string>())) broken.push_back(t.get<std::string>());
-    if (broken.empty() || BagCount("repair_parts") <= 0 || !driver_->tap("Repair")) return;
-    driver_->wait(0.8f);
+    if (broken.empty() || BagCount("repair_parts") <= 0 || !Tap("Repair")) return;
+    Wait(0.8f);
     for (const std::string& tool : broken) {
         if (BagCount("repair_parts") <= 0) break;
-        driver_->tap(kUi + "ToolPanel/Panel/Slots/" + tool);
-        driver_->wait(0.3f);
-        if (Interactable(kUi + "ToolPanel/Panel/RepairBox/Repair")) driver_->tap(kUi + "ToolPanel/Panel/RepairBox/Repair");
-        driver_->wait(0.5f);
+        Tap(kUi + "ToolPanel/Panel/Slots/" + tool);
+        Wait(0.3f);
+        if (Interactable(kUi + "ToolPanel/Panel/RepairBox/Repair")) Tap(kUi + "ToolPanel/Panel/RepairBox/Repair");
+        Wait(0.5f);
     }
-    driver_->tap(kUi + "ToolPanel/Panel/Close");
-    driver_->wait(0.4f);
+    Tap(kUi + "ToolPanel/Panel/Close");
+    Wait(0.4f);
 }
 
 // Whether a quest open now asks for a fish not held.
@@ -610,16 +684,39 @@ void Player::Fish() {
     for (int cast = 0; cast < 8; ++cast) {
         // Fish for the quests, and for trades while the bar is comfortable.
         if (Tired() || BagCount("fish_lure") <= 0 || !ToolUsable("fishingrod")) return;
-        if (State("/energy").get<int>() < 20 && !FishWanted()) return;
+        const bool wanted = FishWanted();
+        if (!wanted && LowEnergy()) return;
         int free = 0;
         for (const auto& slot : State("/bag")) free += slot.value("name", "").empty() ? 1 : 0;
-        if (free < 2) return;
+        if (free < 1) return;
+        // The spot where the rod reaches a fish a quest wants (the shore for the catfish);
+        // else the spots in turn.
+        // The fish of a quest that can be handed in now count most (the rod upgrade before
+        // the market that needs the better rod).
+        game::FishingSpot* at = spots[static_cast<std::size_t>(cast) % spots.size()];
+        const std::size_t reach = static_cast<std::size_t>(ToolLevel("fishingrod")) + 1;
+        if (wanted) {
+            const auto passed = State("/passed_quest");
+            std::map<std::string, int> lack;
+            for (const auto& [who, q] : OpenMainQuests()) {
+                const bool ready = q->passedQuest.empty() ||
+                                   std::find(passed.begin(), passed.end(), q->passedQuest) != passed.end();
+                for (const auto& it : q->item) lack[it.item] += ready ? 10 * it.num : it.num;
+            }
+            int bestLack = 0;
+            for (game::FishingSpot* s : spots) {
+                int sum = 0;
+                for (std::size_t i = 0; i < s->item.size() && i < reach && i < 4; ++i)
+                    if (Need(s->item[i]) > BagCount(s->item[i])) sum += lack[s->item[i]];
+                if (sum > bestLack) bestLack = sum, at = s;
+            }
+        }
         SelectTool("fishingrod");
-        const std::string spot = TapPath(spots[static_cast<std::size_t>(cast) % spots.size()]->object());
-        if (!driver_->tap(spot)) return;
+        const std::string spot = TapPath(at->object());
+        if (!Tap(spot)) return;
         bool pressed = false;
         for (int frame = 0; frame < 60 * 8 && !pressed; ++frame) {
-            driver_->wait(1.0f / 60.0f);
+            Wait(1.0f / 60.0f);
             const auto f = State("/fishing");
             if (!f.is_object()) {
                 if (frame > 30) break;  // no line out
@@ -627,14 +724,14 @@ void Player::Fish() {
             }
             const double angle = f.value("angle", 0.0);
             if (f.value("bitten", false) && !f.value("pulled", false) && (angle < 12.0 || angle > 348.0)) {
-                driver_->press();
+                Press();
                 pressed = true;
-                driver_->wait(0.5f);
+                Wait(0.5f);
                 if (std::getenv("GP_PLAYTHROUGH_LOG"))
                     std::cerr << "    cast at " << spot << ": " << State("/fishing/catch").dump() << "\n";
             }
         }
-        driver_->wait(2.5f);
+        Wait(2.5f);
     }
 }
 
@@ -648,20 +745,27 @@ void Player::CareForAnimals() {
         if (!d.is_object() || d.value("feed", false) || d["chicken"].empty()) continue;
         Carry("chicken_food");
         TapThing(area->object());
-        driver_->wait(4.0f);
+        Wait(6.5f);
     }
+    if (std::getenv("GP_PLAYTHROUGH_LOG"))
+        for (game::Foodtray* tray : driver_->world().FindAll<game::Foodtray>())
+            std::cerr << "    tray " << TapPath(tray->object()) << (tray->hasFood ? " full" : " empty") << " food "
+                      << BagCount("animal_food") << " bottles " << BagCount("empty_bottle") << " animals "
+                      << driver_->world().FindAll<game::Cow>().size() << "\n";
     for (game::Foodtray* tray : driver_->world().FindAll<game::Foodtray>()) {
         if (Tired() || BagCount("animal_food") <= 0) break;
         if (tray->hasFood) continue;
         Carry("animal_food");
         TapThing(tray->object());
-        driver_->wait(4.0f);
+        Wait(6.5f);
     }
     for (game::Cow* animal : driver_->world().FindAll<game::Cow>()) {
         if (Tired() || BagCount("empty_bottle") <= 0) break;
+        const game::HerbivoreData* d = animal->data();
+        if (!d || d->milked) continue;  // a figure of the yard without a record, or milked today
         Carry("empty_bottle");
         TapThing(animal->object());
-        driver_->wait(5.0f);
+        Wait(6.5f);
     }
 }
 
@@ -680,35 +784,49 @@ void Player::Carry(const std::string& item) {
 void Player::KeepInChest() {
     const auto chest = State("/chest");
     if (!chest.is_array() || chest.empty()) return;
-    for (int guard = 0; guard < 12; ++guard) {
+    for (int guard = 0; guard < 20; ++guard) {
         const auto bag = State("/bag");
         int slot = -1;
         for (std::size_t i = 0; i < bag.size() && slot < 0; ++i) {
             const game::ItemData* item = db_.FindItem(bag[i].value("name", ""));
             if (!item) continue;
             using T = game::NameList::ItemType;
-            // Food, seeds, feed, lures and parts stay at hand; goods and materials go.
-            if (item->type == T::_1Food || bag[i].value("name", "").rfind("seed_", 0) == 0) continue;
-            for (const char* hand : {"repair_parts", "fish_lure", "chicken_food", "animal_food", "empty_bottle", "token"})
+            // Food to eat, the seeds of wanted crops, feed, lures and parts stay at hand (the
+            // bag's twenty slots fill up over a day); goods, materials, tokens (the villagers
+            // take them from the chest too), the meals kept for a quest and the other seeds go.
+            const std::string name = bag[i].value("name", "");
+            if (item->type == T::_1Food && MainNeed(name) == 0) continue;
+            if (name.rfind("seed_", 0) == 0 && std::max(Need(name.substr(5)), Reserve(name.substr(5))) > 0) continue;
+            for (const char* hand : {"repair_parts", "fish_lure", "chicken_food", "animal_food", "empty_bottle"})
                 if (bag[i].value("name", "") == hand) item = nullptr;
             if (item) slot = static_cast<int>(i);
         }
         if (slot < 0) return;
         const auto before = bag[static_cast<std::size_t>(slot)];
-        driver_->tap(kUi + "Menu/Bag");
-        driver_->wait(0.5f);
-        driver_->tap(kUi + "BagPanel/Panel/Slots/Slot" + std::to_string(slot));
-        driver_->wait(0.3f);
-        const bool kept = Interactable(kUi + "BagPanel/Panel/Keep") && driver_->tap(kUi + "BagPanel/Panel/Keep");
-        driver_->wait(0.8f);
-        driver_->tap(kUi + "BagPanel/Panel/Close");
-        driver_->wait(0.5f);
+        Tap(kUi + "Menu/Bag");
+        Wait(0.5f);
+        Tap(kUi + "BagPanel/Panel/Slots/Slot" + std::to_string(slot));
+        Wait(0.3f);
+        const bool kept = Interactable(kUi + "BagPanel/Panel/Keep") && Tap(kUi + "BagPanel/Panel/Keep");
+        Wait(0.8f);
+        Tap(kUi + "BagPanel/Panel/Close");
+        Wait(0.5f);
         if (!kept || State("/bag/" + std::to_string(slot)) == before) return;
     }
 }
 
 void Player::PickPlants() {
     std::set<const gp::SceneObject*> failed;
+    // A yard of fewer than three birds keeps its first eggs to hatch: a hen lives about two
+    // weeks, and the eggs the quests want come from the young ones.
+    for (game::Egg* egg : driver_->world().FindAll<game::Egg>()) {
+        const auto yard = State("/chickens/" + egg->areaName);
+        if (!yard.is_object()) continue;
+        const int birds = static_cast<int>(yard["chicken"].size());
+        const auto& eggs = yard["chicken_hatch"]["eggs"];
+        for (std::size_t i = 0; i < eggs.size() && static_cast<int>(i) < 3 - birds; ++i)
+            if (eggs[i].value("iHatch", -1) == egg->eggData.iHatch) failed.insert(&egg->object());
+    }
     for (int guard = 0; guard < 16; ++guard) {
         game::CollectableItem* pick = nullptr;
         for (game::CollectableItem* c : driver_->world().FindAll<game::CollectableItem>())
@@ -716,11 +834,82 @@ void Player::PickPlants() {
         if (!pick) return;
         const gp::SceneObject* plant = &pick->object();  // a picked plant is gone after the tap
         if (!TapThing(pick->object())) failed.insert(plant);
-        driver_->wait(1.2f);
+        Wait(1.2f);
     }
 }
 
-bool Player::LowEnergy() { return State("/energy").get<int>() < 20; }
+// Little energy left for today and in the food held.
+bool Player::LowEnergy() { return State("/energy").get<int>() + FoodEnergy() < 25; }
+
+// Whether the tools at hand clear a piece of this kind (a cover piece needs its lot's level).
+int Player::Hens() {
+    int hens = 0;
+    const auto yards = State("/chickens");
+    for (const auto& [key, area] : yards.items())
+        if (area.is_object()) hens += static_cast<int>(area["chicken"].size());
+    return hens;
+}
+
+bool Player::Clearable(const std::string& kind, int coverLevel) {
+    const auto k = kinds_.find(kind);
+    if (k == kinds_.end()) return true;  // not seen yet: worth a look
+    if (k->second.tool.empty()) return true;
+    const int level = coverLevel > 0 ? coverLevel : k->second.level;
+    return Owns(k->second.tool) && ToolLevel(k->second.tool) >= level && ToolUsable(k->second.tool);
+}
+
+int Player::Need(const std::string& item) {
+    if (item.empty()) return 0;
+    int need = 0;
+    for (const auto& [who, q] : OpenMainQuests())
+        for (const auto& it : q->item)
+            if (it.item == item) need += it.num;
+    return need;
+}
+
+// A villager keeps a tool, a chest upgrade or a construction back until friendship grows.
+bool Player::FriendshipGated(const std::string& villager) {
+    const auto people = State("/people");
+    if (!people.contains(villager)) return false;
+    const int friendship = people[villager].value("friendship", 0);
+    using R = game::NameList::RewardType;
+    for (const auto& [who, q] : OpenMainQuests())
+        if (who == villager && q->friendship > friendship && (q->rewardType == R::Tool || q->rewardType == R::Construction))
+            return true;
+    return false;
+}
+
+// A sensible shopper: food when the stock runs low, seeds of a kind nearly gone, lures for the
+// fish a quest wants, parts, feed and bottles for the animals there are; nothing to hoard.
+bool Player::WorthBuying(const std::string& item, int num) {
+    const game::ItemData* data = db_.FindItem(item);
+    if (data && data->type == game::NameList::ItemType::_1Food) return FoodEnergy() < 80;
+    const int held = BagCount(item);
+    if (Need(item) > held) return true;  // a quest asks for it
+    // A new kind needs a bag slot of its own: not while the bag is nearly full.
+    int free = 0;
+    bool stacked = false;
+    for (const auto& slot : State("/bag")) {
+        free += slot.value("name", "").empty() ? 1 : 0;
+        stacked |= slot.value("name", "") == item;
+    }
+    if (!stacked && free < 4) return false;
+    if (item.rfind("seed_", 0) == 0) {
+        const std::string crop = item.substr(5);
+        return held < 4 && BagCount(crop) < std::max(Need(crop), Reserve(crop));
+    }
+    if (item == "fish_lure") return held < 4 || (FishWanted() && held < 10);
+    if (item == "repair_parts") return held < 3;
+    if (item == "chicken_food") {
+        const auto places = State("/unlocked_places");
+        const bool coop = std::find(places.begin(), places.end(), "hen_area1") != places.end();
+        return coop && held < 2 * Hens() + 3;
+    }
+    const bool herd = State("/livestock").is_object() && !State("/livestock").empty();
+    if (item == "animal_food" || item == "empty_bottle") return herd && held < 4;
+    (void)num;
+    return false;
+}
 
 // Whether a lot the player has seen still has cover junk its tools can clear.
 bool Player::LotsWaiting() {
@@ -750,10 +939,10 @@ void Player::Farm() {
             if (p.is_null() || !p.value("digged", false)) {
                 SelectTool("hoe");
                 TapThing(plot->object());
-                driver_->wait(6.0f);
+                Wait(6.0f);
             } else if (p.value("vegName", "").empty()) {
                 // The seed of the crop the quests lack most (what they ask, less what is held
-                // and what already grows), else the seed held most.
+                // and what already grows), else the crop held least.
                 int slot = -1, bestNeed = -1000000;
                 const auto bag = State("/bag");
                 const auto plots = State("/plots");
@@ -765,20 +954,22 @@ void Player::Farm() {
                     for (auto it = plots.begin(); it != plots.end(); ++it)
                         growing += it->value("vegName", "") == crop ? 1 : 0;
                     const int lack = Reserve(crop) - BagCount(crop) - 4 * growing;
-                    const int need = lack > 0 ? 1000 + lack : bag[i].value("num", 0) - 1000;
+                    // With nothing lacking, the crop held least: a bit of everything at hand
+                    // for the villagers still to come.
+                    const int need = lack > 0 ? 1000 + lack : -1000 - BagCount(crop) - 4 * growing;
                     if (need > bestNeed) bestNeed = need, slot = static_cast<int>(i);
                 }
                 if (slot < 0) break;
                 UseBagSlot(slot, "");
                 TapThing(plot->object());
-                driver_->wait(6.0f);
+                Wait(6.0f);
             } else if (!p["harvest_index"].empty()) {
                 TapThing(plot->object());
-                driver_->wait(6.0f * static_cast<float>(p["harvest_index"].size()));
+                Wait(6.0f * static_cast<float>(p["harvest_index"].size()));
             } else if (!p.value("watering", false) && has("wateringcan")) {
                 SelectTool("wateringcan");
                 TapThing(plot->object());
-                driver_->wait(6.0f);
+                Wait(6.0f);
             } else {
                 break;
             }

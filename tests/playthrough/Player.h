@@ -63,6 +63,11 @@ class Player {
     std::string Scene();
 
   private:
+    // The player's acts; each one may change the record, so the record read before is dropped.
+    bool Tap(const std::string& path);
+    bool TapAt(float x, float y);
+    void Press();
+    void Wait(float seconds);
     void DismissPrompts();
     bool TapThing(gp::SceneObject& thing);
     void LeaveHouse();
@@ -85,7 +90,17 @@ class Player {
     void Travel(const std::string& place);
     void Sleep();
     void SelectTool(const std::string& tool);
-    void Eat();
+    // Eats one food not kept for a quest (the smallest first) when the bar is empty and work is
+    // left: only an empty bar gets its 10 back in the night, so a full bar is never topped up.
+    bool Refuel();
+    int FoodEnergy();  // the energy of the food held beyond what the quests ask for
+    // Whether a good a shop quest (tokens only) gives is worth the tokens now.
+    bool WorthBuying(const std::string& item, int num);
+    // Whether this villager keeps a main quest back until friendship grows.
+    bool FriendshipGated(const std::string& villager);
+    int Need(const std::string& item);
+    int Hens();  // the birds of both yards  // what the open main quests ask for in all
+    bool Clearable(const std::string& kind, int coverLevel);
     void UseBagSlot(int slot, const std::string& button);
     int BagCount(const std::string& item);
     int MainNeed(const std::string& item);  // the most an open main quest asks for
@@ -117,6 +132,14 @@ class Player {
     std::map<std::string, std::set<std::string>> areasAt_;
     std::map<std::string, int> areaLevel_;
     std::map<std::string, int> lastVisit_;
+    std::map<std::string, nlohmann::json> seenState_;  // the record read since the last act
+    // The junk kinds seen: the tool, the tool level of a regrowing piece and the item given.
+    struct Kind {
+        std::string tool;
+        int level = 1;
+        std::string item;
+    };
+    std::map<std::string, Kind> kinds_;
 };
 
 }  // namespace playthrough

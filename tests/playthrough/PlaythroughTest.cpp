@@ -4,6 +4,7 @@
 // which writes docs/playthrough.md and docs/playthrough.svg.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 
@@ -40,12 +41,16 @@ TEST(Playthrough, FirstWeek) {
 
 // From a new game until every place is open, every villager has arrived and every tool is at
 // its top level, each milestone no far later than the design note says (Player::LateAfter).
+// GP_PLAYTHROUGH_SEED plays another draw of the game's chances; GP_PLAYTHROUGH_DOCS writes the
+// report elsewhere (to compare runs side by side).
 TEST(Playthrough, DISABLED_WholeVillage) {
-    playthrough::Player player(1);
+    const char* seed = std::getenv("GP_PLAYTHROUGH_SEED");
+    playthrough::Player player(seed ? std::strtoull(seed, nullptr, 10) : 1);
     ASSERT_TRUE(player.ok());
     // Twice the design note's four weeks and a bit: beyond that the game is stuck.
     for (int d = 0; d < 70 && !player.Finished(); ++d) player.PlayDay();
-    const std::string docs = std::string(GP_TEST_DIR) + "/../docs/";
+    const char* out = std::getenv("GP_PLAYTHROUGH_DOCS");
+    const std::string docs = out ? std::string(out) + "/" : std::string(GP_TEST_DIR) + "/../docs/";
     std::ofstream(docs + "playthrough.md") << player.Report();
     std::ofstream(docs + "playthrough.svg") << player.Chart();
     std::cout << player.Report();
