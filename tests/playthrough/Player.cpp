@@ -18,6 +18,7 @@
 #include "game/livestock/Foodtray.h"
 #include "game/places/CollectableItem.h"
 #include "game/places/Junk.h"
+#include "game/places/TrashBin.h"
 #include "game/places/UsefulArea.h"
 #include "platform/input/BoxCollider2D.h"
 #include "platform/input/HitTester.h"
@@ -197,7 +198,8 @@ int Player::Worth(const std::string& place) {
             score += 6;  // a cleared plot to sow
     }
     if (place == "Lakehouse" && Owns("fishingrod") && BagCount("fish_lure") > 0) score += FishWanted() ? 30 : 6;
-    if (place == "Livestock" && !State("/livestock").empty()) score += 8;
+    if (place == "Livestock" && !State("/livestock").empty())
+        score += Need("milk_cow") + Need("milk_goat") > BagCount("milk_cow") + BagCount("milk_goat") ? 25 : 8;
     // Nothing to do there but chat: not worth the hours while there is work elsewhere.
     return score;
 }
@@ -229,11 +231,13 @@ void Player::WorkHere() {
     }
     TalkToVillagers();
     if (driver_->scene() == "Engineer") RepairTools();
+    ThrowTrash();
     CareForAnimals();
     ClearJunk();
     Farm();
     PickPlants();
     Fish();
+    CareForAnimals();  // an animal asleep at the first try may be awake now
     TalkToVillagers();
     Farm();  // seeds a quest just gave
 }
@@ -281,6 +285,11 @@ void Player::LogDay() {
          << " gather " << State("/numGather").get<int>() << " bag";
     for (const auto& slot : State("/bag"))
         if (slot.is_object() && !slot.value("name", "").empty()) line << " " << slot.value("name", "") << "x" << slot.value("num", 0);
+    if (std::getenv("GP_PLAYTHROUGH_LOG")) {
+        line << " chest";
+        for (const auto& slot : State("/storage"))
+            if (slot.is_object() && !slot.value("name", "").empty()) line << " " << slot.value("name", "") << "x" << slot.value("num", 0);
+    }
     line << " junk";
     const auto junk = State("/junk");
     for (auto it = junk.begin(); it != junk.end(); ++it)
@@ -318,6 +327,7 @@ void Player::DismissPrompts() {
 void Player::LeaveHouse() {
     DismissPrompts();
     if (driver_->scene() == "InHouse") {
+        TakeFromChest();
         Tap("door");
         Wait(1.5f);
     }
@@ -530,6 +540,18 @@ bool Player::HandIn(const std::string& villager) {
             bool maybe = false;
             for (const auto& it : quest->item) maybe |= BagCount(it.item) >= it.num || tokens >= it.numToken;
             if (!maybe) continue;
+            // A main quest that opens nothing (a decoration, clothes, an animal, goods) waits
+            // while what it asks is still short for a tool or a construction.
+            using R = game::NameList::RewardType;
+            const bool mainQuest = std::any_of(db_.FindPerson(villager)->quest_main.begin(),
+                                               db_.FindPerson(villager)->quest_main.end(),
+                                               [&](const game::QuestData& q) { return q.name == name; });
+            if (mainQuest && quest->rewardType != R::Tool && quest->rewardType != R::Construction &&
+                quest->name != "farmer_first_cow") {
+                bool short_ = false;
+                for (const auto& it : quest->item) short_ |= BagCount(it.item) - it.num < MilestoneNeed(it.item);
+                if (short_) continue;
+            }
             if (!Tap(kUi + "Dialog/Box/QuestList/List/" + name)) continue;
             Wait(1.5f);
             const std::string buttons = kUi + "Dialog/Box/QuestBox/Box/Buttons/";
@@ -547,7 +569,7 @@ bool Player::HandIn(const std::string& villager) {
                     isRandom = true;
                     shop = wanted.item == "token";
                     price = shop ? wanted.num : wanted.numToken;
-                    spare = shop || BagCount(wanted.item) - wanted.num >= MainNeed(wanted.item);
+                    spare = shop || BagCount(wanted.item) - wanted.num >= std::max(MainNeed(wanted.item), MilestoneNeed(wanted.item));
                 }
             // What tokens buy: goods worth having now, an animal while the yards have room, or
             // the friendship a villager still holds a quest back for.
@@ -612,6 +634,7 @@ void Player::ClearJunk() {
         // hardwood come only that way).
         for (int pass : {0, 1, 2}) {
             if (pass == 2 && LowEnergy()) break;
+            if (pass > 0 && State("/numGather").get<int>() <= GathersKept()) break;
             for (game::Junk* j : driver_->world().FindAll<game::Junk>()) {
                 if (j->isCover != (pass == 0) || failed.count(&j->object())) continue;
                 const bool lacking = BagCount(j->returnItem) < std::max(Need(j->returnItem), Reserve(j->returnItem));
@@ -747,6 +770,15 @@ void Player::CareForAnimals() {
         TapThing(area->object());
         Wait(6.5f);
     }
+    // The milk first: an animal that has eaten sleeps a while and cannot be milked.
+    for (game::Cow* animal : driver_->world().FindAll<game::Cow>()) {
+        if (Tired() || BagCount("empty_bottle") <= 0) break;
+        const game::HerbivoreData* d = animal->data();
+        if (!d || d->milked) continue;  // a figure of the yard without a record, or milked today
+        Carry("empty_bottle");
+        TapThing(animal->object());
+        Wait(6.5f);
+    }
     if (std::getenv("GP_PLAYTHROUGH_LOG"))
         for (game::Foodtray* tray : driver_->world().FindAll<game::Foodtray>())
             std::cerr << "    tray " << TapPath(tray->object()) << (tray->hasFood ? " full" : " empty") << " food "
@@ -757,14 +789,6 @@ void Player::CareForAnimals() {
         if (tray->hasFood) continue;
         Carry("animal_food");
         TapThing(tray->object());
-        Wait(6.5f);
-    }
-    for (game::Cow* animal : driver_->world().FindAll<game::Cow>()) {
-        if (Tired() || BagCount("empty_bottle") <= 0) break;
-        const game::HerbivoreData* d = animal->data();
-        if (!d || d->milked) continue;  // a figure of the yard without a record, or milked today
-        Carry("empty_bottle");
-        TapThing(animal->object());
         Wait(6.5f);
     }
 }
@@ -779,15 +803,66 @@ void Player::Carry(const std::string& item) {
         }
 }
 
+// In the morning, from the chest: the seeds of the crops the quests lack and the animals'
+// feed and bottles the bag has run out of (the chest keeps what the bag has no room for).
+void Player::TakeFromChest() {
+    const auto chest = State("/storage");
+    if (!chest.is_array() || chest.empty()) return;
+    std::vector<int> take;
+    int free = 0;
+    for (const auto& slot : State("/bag")) free += slot.value("name", "").empty() ? 1 : 0;
+    for (std::size_t i = 0; i < chest.size() && static_cast<int>(take.size()) < free - 3; ++i) {
+        const std::string name = chest[i].value("name", "");
+        bool inBag = false;
+        for (const auto& slot : State("/bag")) inBag |= slot.value("name", "") == name;
+        if (name.empty() || inBag) continue;
+        bool wanted = false;
+        if (name.rfind("seed_", 0) == 0) {
+            const std::string crop = name.substr(5);
+            wanted = BagCount(crop) < std::max(Need(crop), Reserve(crop));
+        }
+        for (const char* hand : {"chicken_food", "animal_food", "empty_bottle", "fish_lure", "repair_parts"})
+            wanted |= name == hand;
+        if (wanted) take.push_back(static_cast<int>(i));
+    }
+    if (take.empty()) return;
+    if (!Tap("chest")) return;
+    Wait(0.8f);
+    for (int i : take) {
+        Tap(kUi + "StoragePanel/Panel/Slots/Slot" + std::to_string(i));
+        Wait(0.8f);
+    }
+    Wait(1.0f);
+    Tap(kUi + "StoragePanel/Panel/Close");
+    Wait(0.5f);
+}
+
+// The bin by the house takes the cans, bottles, boots and weeds in one go: they fill the bag
+// and the chest, and only a few random quests ask for them.
+void Player::ThrowTrash() {
+    bool trash = false;
+    for (const auto& slot : State("/bag")) {
+        const game::ItemData* item = db_.FindItem(slot.value("name", ""));
+        trash |= item && item->type == game::NameList::ItemType::_13Trash && Reserve(slot.value("name", "")) == 0;
+    }
+    if (!trash) return;
+    for (game::TrashBin* bin : driver_->world().FindAll<game::TrashBin>()) {
+        TapThing(bin->object());
+        Wait(1.5f);
+    }
+}
+
 // In the house before bed: the bag's goods into the chest, so that the bag has room for
 // tomorrow (quests and trades take from both).
 void Player::KeepInChest() {
     const auto chest = State("/chest");
     if (!chest.is_array() || chest.empty()) return;
+    std::set<int> full;  // slots the chest has no room for
     for (int guard = 0; guard < 20; ++guard) {
         const auto bag = State("/bag");
         int slot = -1;
         for (std::size_t i = 0; i < bag.size() && slot < 0; ++i) {
+            if (full.count(static_cast<int>(i))) continue;
             const game::ItemData* item = db_.FindItem(bag[i].value("name", ""));
             if (!item) continue;
             using T = game::NameList::ItemType;
@@ -811,7 +886,7 @@ void Player::KeepInChest() {
         Wait(0.8f);
         Tap(kUi + "BagPanel/Panel/Close");
         Wait(0.5f);
-        if (!kept || State("/bag/" + std::to_string(slot)) == before) return;
+        if (!kept || State("/bag/" + std::to_string(slot)) == before) full.insert(slot);
     }
 }
 
@@ -868,6 +943,18 @@ int Player::Need(const std::string& item) {
 }
 
 // A villager keeps a tool, a chest upgrade or a construction back until friendship grows.
+// What the open main quests that give a tool, a chest upgrade or a construction (and the first
+// cow, whose milk two of them wait on) ask for in all.
+int Player::MilestoneNeed(const std::string& item) {
+    using R = game::NameList::RewardType;
+    int need = 0;
+    for (const auto& [who, q] : OpenMainQuests())
+        if (q->rewardType == R::Tool || q->rewardType == R::Construction || q->name == "farmer_first_cow")
+            for (const auto& it : q->item)
+                if (it.item == item) need += it.num;
+    return need;
+}
+
 bool Player::FriendshipGated(const std::string& villager) {
     const auto people = State("/people");
     if (!people.contains(villager)) return false;
@@ -885,19 +972,20 @@ bool Player::WorthBuying(const std::string& item, int num) {
     const game::ItemData* data = db_.FindItem(item);
     if (data && data->type == game::NameList::ItemType::_1Food) return FoodEnergy() < 80;
     const int held = BagCount(item);
-    if (Need(item) > held) return true;  // a quest asks for it
-    // A new kind needs a bag slot of its own: not while the bag is nearly full.
+    // A new kind needs a bag slot of its own; the last slots are kept for what a quest asks.
     int free = 0;
     bool stacked = false;
     for (const auto& slot : State("/bag")) {
         free += slot.value("name", "").empty() ? 1 : 0;
         stacked |= slot.value("name", "") == item;
     }
-    if (!stacked && free < 4) return false;
+    if (!stacked && free < 1) return false;
+    if (Need(item) > held) return true;  // a quest asks for it
     if (item.rfind("seed_", 0) == 0) {
         const std::string crop = item.substr(5);
         return held < 4 && BagCount(crop) < std::max(Need(crop), Reserve(crop));
     }
+    // What keeps the work going comes before the nice to have.
     if (item == "fish_lure") return held < 4 || (FishWanted() && held < 10);
     if (item == "repair_parts") return held < 3;
     if (item == "chicken_food") {
@@ -909,6 +997,14 @@ bool Player::WorthBuying(const std::string& item, int num) {
     if (item == "animal_food" || item == "empty_bottle") return herd && held < 4;
     (void)num;
     return false;
+}
+
+// Milking refuses once the day's gathering actions are spent, and the tray and the far coop take
+// one each: a few are kept for the yard while it has not been seen today.
+int Player::GathersKept() {
+    if (driver_->scene() == "Livestock" || lastVisit_["Livestock"] == day_) return 0;
+    const auto herd = State("/livestock");
+    return herd.is_object() && !herd.empty() ? 3 : 0;
 }
 
 // Whether a lot the player has seen still has cover junk its tools can clear.
@@ -934,7 +1030,7 @@ void Player::Farm() {
         for (int step = 0; step < 4; ++step) {
             if (Tired()) return;
             const auto p = State("/plots/" + name);
-            const bool chores = !(LowEnergy() && LotsWaiting());
+            const bool chores = !(LowEnergy() && LotsWaiting()) && State("/numGather").get<int>() > GathersKept();
             if (!chores && (p.is_null() || p["harvest_index"].empty())) break;
             if (p.is_null() || !p.value("digged", false)) {
                 SelectTool("hoe");

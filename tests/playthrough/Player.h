@@ -99,7 +99,11 @@ class Player {
     // Whether this villager keeps a main quest back until friendship grows.
     bool FriendshipGated(const std::string& villager);
     int Need(const std::string& item);
-    int Hens();  // the birds of both yards  // what the open main quests ask for in all
+    int Hens();  // the birds of both yards
+    int MilestoneNeed(const std::string& item);
+    void ThrowTrash();
+    void TakeFromChest();
+    int GathersKept();  // what the open main quests ask for in all
     bool Clearable(const std::string& kind, int coverLevel);
     void UseBagSlot(int slot, const std::string& button);
     int BagCount(const std::string& item);
