@@ -26,6 +26,7 @@
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/storage/Paths.h"
 #include "platform/storage/Preferences.h"
+#include "platform/system/Allocator.h"
 #include "platform/system/Device.h"
 #include "platform/system/Lifecycle.h"
 #include "platform/system/Log.h"
@@ -161,6 +162,7 @@ void Application::SetBackground(bool background) {
     Log::Info(std::string("app ") + (background ? "goes to the background" : "comes back"));
     hooks_->OnBackground(*this, background);
     if (world_) BroadcastBackground(*world_, background);
+    if (background) ReleaseKeptBlocks();
 }
 
 bool Application::Frame() {
