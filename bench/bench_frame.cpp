@@ -7,8 +7,6 @@
 //     ones need a display: run under `xvfb-run -a`), against a bare SDL2 program that starts
 //     and draws one frame.
 #include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -20,6 +18,7 @@
 #include "app/Application.h"
 #include "platform/render/Camera.h"
 #include "platform/render/FontLibrary.h"
+#include "platform/render/MediaLibraries.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteCache.h"
@@ -55,7 +54,7 @@ struct FrameScene {
 
     FrameScene() {
         SDL_Init(0);
-        TTF_Init();
+        gp::media::Fonts().Init();
         gp::Log::SetQuiet(true);
         gp::Screen::SetSize(kW, kH);
         gp::RegisterPlatformComponents();

@@ -1,8 +1,6 @@
 #include "app/Application.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
 
 #include <fstream>
 #include <iostream>
@@ -15,6 +13,7 @@
 #include "platform/input/EventSystem.h"
 #include "platform/input/Input.h"
 #include "platform/render/FontLibrary.h"
+#include "platform/render/MediaLibraries.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SortingLayers.h"
@@ -82,11 +81,10 @@ bool Application::Init(std::string& error) {
         error = std::string("cannot start SDL: ") + SDL_GetError();
         return false;
     }
-    IMG_Init(IMG_INIT_PNG);
-    if (TTF_Init() != 0) {
-        error = std::string("cannot start the font library: ") + TTF_GetError();
-        return false;
-    }
+    // The picture and font libraries open in the background until the first picture is drawn.
+    // Only now, after SDL has started and the launch has started its threads: either waits
+    // while a library is being opened.
+    media::Preload();
     Input::Get().Reset();
     prefs_ = std::make_unique<Preferences>(Preferences::DefaultPath());
     if (options_.headless)
@@ -150,6 +148,20 @@ bool Application::Init(std::string& error) {
     if (!world_->LoadSceneNow(scene)) {
         error = "the first scene \"" + scene + "\" could not be loaded (" + contentDir_ + "/scenes/" + scene +
                 ".json)";
+        return false;
+    }
+    // Nothing can be shown without the picture and font libraries (by now they are open).
+    if (!media::Image().ok) {
+        error = "cannot open the picture library: " + media::Image().error;
+        return false;
+    }
+    media::Image().Init(IMG_INIT_PNG);
+    if (!media::Fonts().ok) {
+        error = "cannot open the font library: " + media::Fonts().error;
+        return false;
+    }
+    if (!media::Fonts().WasInit() && media::Fonts().Init() != 0) {
+        error = std::string("cannot start the font library: ") + SDL_GetError();
         return false;
     }
     started_ = true;
@@ -229,8 +241,8 @@ void Application::Shutdown() {
     platform_.reset();
     Input::Get().Reset();
     if (gCurrent == this) gCurrent = nullptr;
-    TTF_Quit();
-    IMG_Quit();
+    if (media::Fonts().ok && media::Fonts().WasInit()) media::Fonts().Quit();
+    if (media::Image().ok) media::Image().Quit();
     SDL_Quit();
 }
 

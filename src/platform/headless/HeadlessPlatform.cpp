@@ -1,8 +1,8 @@
 #include "platform/headless/HeadlessPlatform.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
+#include "platform/render/MediaLibraries.h"
 #include "platform/render/Screen.h"
 #include "platform/system/Log.h"
 
@@ -53,7 +53,7 @@ bool HeadlessPlatform::Capture(const std::string& pngPath) {
             Uint8* row = static_cast<Uint8*>(shot->pixels) + y * shot->pitch;
             for (int x = 0; x < width_; ++x) row[x * 4 + 3] = 255;
         }
-    ok = ok && IMG_SavePNG(shot, pngPath.c_str()) == 0;
+    ok = ok && media::Image().ok && media::Image().SavePNG(shot, pngPath.c_str()) == 0;
     if (!ok) Log::Warn("screen capture to " + pngPath + " failed: " + SDL_GetError());
     SDL_FreeSurface(shot);
     return ok;

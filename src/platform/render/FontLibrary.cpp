@@ -1,11 +1,10 @@
 #include "platform/render/FontLibrary.h"
 
-#include <SDL_ttf.h>
-
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/render/MediaLibraries.h"
 #include "platform/system/Log.h"
 
 namespace gp {
@@ -23,7 +22,6 @@ bool IsFile(const std::string& p) {
 
 FontLibrary::FontLibrary(std::string contentDir) : contentDir_(std::move(contentDir)), previous_(gCurrent) {
     gCurrent = this;
-    if (!TTF_WasInit()) TTF_Init();
     std::string file = contentDir_ + "/fonts.json";
     std::ifstream in(file, std::ios::binary);
     nlohmann::json j = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
@@ -62,7 +60,7 @@ FontLibrary::FontLibrary(std::string contentDir) : contentDir_(std::move(content
 
 FontLibrary::~FontLibrary() {
     for (auto& [k, f] : open_)
-        if (f) TTF_CloseFont(f);
+        if (f) media::Fonts().CloseFont(f);
     if (gCurrent == this) gCurrent = previous_;
 }
 
@@ -112,13 +110,20 @@ TTF_Font* FontLibrary::Get(const std::string& family, int pixelSize, bool bold) 
     std::string key = file + "@" + std::to_string(pixelSize);
     auto it = open_.find(key);
     if (it != open_.end()) return it->second;
+    // The font library is started on first use: it may still be opening while the game starts.
+    const media::FontApi& ttf = media::Fonts();
+    if (!ttf.ok || (!ttf.WasInit() && ttf.Init() != 0)) {
+        Log::WarnOnce("font-library", "the font library cannot be started (" +
+                                          (ttf.ok ? std::string(SDL_GetError()) : ttf.error) + "): text cannot be drawn");
+        return nullptr;
+    }
     if (open_.size() > 96) {
         for (auto& [k, f] : open_)
-            if (f) TTF_CloseFont(f);
+            if (f) ttf.CloseFont(f);
         open_.clear();
     }
-    TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
-    if (!font) Log::WarnOnce("font-open:" + file, "could not open font " + file + ": " + TTF_GetError());
+    TTF_Font* font = ttf.OpenFont(file.c_str(), pixelSize);
+    if (!font) Log::WarnOnce("font-open:" + file, "could not open font " + file + ": " + SDL_GetError());
     open_[key] = font;
     return font;
 }

@@ -1,7 +1,6 @@
 #include "platform/render/SpriteCache.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -18,6 +17,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/render/MediaLibraries.h"
 #include "platform/storage/Paths.h"
 #include "platform/system/Log.h"
 
@@ -25,6 +25,15 @@ namespace gp {
 
 namespace {
 SpriteCache* gCurrent = nullptr;
+
+// The picture library's functions, or nullptr (with the reason as SDL's error) when it cannot be
+// opened.
+const media::ImageApi* Images() {
+    const media::ImageApi& api = media::Image();
+    if (api.ok) return &api;
+    SDL_SetError("%s", api.error.c_str());
+    return nullptr;
+}
 
 bool IsFile(const std::string& p) {
     std::error_code ec;
@@ -154,7 +163,8 @@ const SpriteInfo& SpriteCache::Info(const std::string& name) {
     } else if (SafeSpriteName(name) && IsFile(base + ".png")) {
         info.path = base + ".png";
         info.found = true;
-        if (SDL_Surface* s = IMG_Load(info.path.c_str())) {
+        const media::ImageApi* img = Images();
+        if (SDL_Surface* s = img ? img->Load(info.path.c_str()) : nullptr) {
             info.width = static_cast<float>(s->w);
             info.height = static_cast<float>(s->h);
             SDL_FreeSurface(s);
@@ -189,7 +199,8 @@ bool SpriteCache::IsUniform(SpriteInfo& info) {
     if (!MayBeFlat(text)) return false;
     SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
     if (!rw) return false;
-    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, 16, 16);
+    const media::ImageApi* img = Images();
+    SDL_Surface* s = img ? img->LoadSizedSVG_RW(rw, 16, 16) : nullptr;
     SDL_RWclose(rw);
     if (!s) return false;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
@@ -355,7 +366,7 @@ SDL_Surface* SpriteCache::RasteriseSvg(const SpriteInfo& info, int w, int h, SDL
     }
     SDL_Surface* surface = nullptr;
     if (SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()))) {
-        surface = IMG_LoadSizedSVG_RW(rw, w, h);
+        if (const media::ImageApi* img = Images()) surface = img->LoadSizedSVG_RW(rw, w, h);
         SDL_RWclose(rw);
     }
     if (surface && cached) WriteDiskCache(file, hash, surface);
@@ -368,7 +379,7 @@ SDL_Texture* SpriteCache::Rasterise(const SpriteInfo& info, int w, int h) {
     if (info.vector) {
         surface = RasteriseSvg(info, w, h, tex);
     } else {
-        surface = IMG_Load(info.path.c_str());
+        if (const media::ImageApi* img = Images()) surface = img->Load(info.path.c_str());
     }
     if (!surface && !tex) {
         Log::WarnOnce("sprite-raster:" + info.path,

@@ -1,13 +1,13 @@
 #include "platform/render/TextRenderer.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 
 #include "platform/render/FontLibrary.h"
+#include "platform/render/MediaLibraries.h"
 #include "platform/render/ThaiWordBreak.h"
 #include "platform/render/Utf8.h"
 
@@ -87,7 +87,7 @@ std::vector<std::string> SplitClusters(const std::string& word) {
 int WidthOf(TTF_Font* font, const std::string& s) {
     if (s.empty()) return 0;
     int w = 0, h = 0;
-    TTF_SizeUTF8(font, s.c_str(), &w, &h);
+    media::Fonts().SizeUTF8(font, s.c_str(), &w, &h);
     return w;
 }
 
@@ -130,8 +130,9 @@ TTF_Font* TextRenderer::FontFor(const std::string& text, const TextStyle& style)
     if (!font) return nullptr;
     // Thai shaping puts vowels and tone marks in place; Latin letters in the same line shape
     // fine under it too (the Thai fonts chosen carry Latin glyphs).
-    TTF_SetFontScriptName(font, HasThai(text) ? "Thai" : "Latn");
-    TTF_SetFontDirection(font, TTF_DIRECTION_LTR);
+    const media::FontApi& ttf = media::Fonts();
+    ttf.SetFontScriptName(font, HasThai(text) ? "Thai" : "Latn");
+    ttf.SetFontDirection(font, TTF_DIRECTION_LTR);
     return font;
 }
 
@@ -192,8 +193,8 @@ void TextRenderer::Measure(const std::string& text, const TextStyle& style, int&
     if (!font) return;
     auto lines = Wrap(text, style);
     for (auto& l : lines) width = std::max(width, WidthOf(font, l));
-    int skip = TTF_FontLineSkip(font);
-    int h = TTF_FontHeight(font);
+    int skip = media::Fonts().FontLineSkip(font);
+    int h = media::Fonts().FontHeight(font);
     height =
         lines.empty() ? 0 : h + static_cast<int>(std::lround(skip * style.lineSpacing * (lines.size() - 1)));
 }
@@ -240,12 +241,12 @@ TextTexture TextRenderer::Get(const std::string& text, const TextStyle& style) {
         std::vector<SDL_Surface*> surfaces;
         int width = 1;
         for (auto& l : lines) {
-            SDL_Surface* s = l.empty() ? nullptr : TTF_RenderUTF8_Blended(font, l.c_str(), white);
+            SDL_Surface* s = l.empty() ? nullptr : media::Fonts().RenderUTF8_Blended(font, l.c_str(), white);
             if (s) width = std::max(width, s->w);
             surfaces.push_back(s);
         }
-        int lineH = TTF_FontHeight(font);
-        int skip = static_cast<int>(std::lround(TTF_FontLineSkip(font) * style.lineSpacing));
+        int lineH = media::Fonts().FontHeight(font);
+        int skip = static_cast<int>(std::lround(media::Fonts().FontLineSkip(font) * style.lineSpacing));
         int height = std::max(1, lineH + skip * static_cast<int>(lines.size() > 0 ? lines.size() - 1 : 0));
         SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
         if (block) {

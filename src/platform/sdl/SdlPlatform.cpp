@@ -1,13 +1,13 @@
 #include "platform/sdl/SdlPlatform.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cctype>
 #include <memory>
 
 #include "platform/input/Input.h"
+#include "platform/render/MediaLibraries.h"
 #include "platform/render/Screen.h"
 #include "platform/system/Clipboard.h"
 #include "platform/system/Log.h"
@@ -225,7 +225,7 @@ bool SdlPlatform::CaptureNow(const std::string& pngPath) {
     if (!shot) return false;
     bool ok =
         SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
-        IMG_SavePNG(shot, pngPath.c_str()) == 0;
+        media::Image().ok && media::Image().SavePNG(shot, pngPath.c_str()) == 0;
     if (!ok) Log::Warn("screen capture to " + pngPath + " failed: " + SDL_GetError());
     SDL_FreeSurface(shot);
     return ok;

@@ -2,12 +2,12 @@
 // A software renderer drawing into an offscreen surface, with the sprite, font and text
 // services over the render tests' own small content folder, and a world to draw.
 #include <SDL.h>
-#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "platform/render/FontLibrary.h"
+#include "platform/render/MediaLibraries.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SortingLayers.h"
@@ -30,7 +30,7 @@ class RenderFixture : public ::testing::Test {
 
     void SetUp() override {
         SDL_Init(0);
-        TTF_Init();
+        gp::media::Fonts().Init();
         gp::Screen::SetSize(kW, kH);
         gp::Screen::ResetSafeArea();
         gp::SortingLayers::Set(gp::SortingLayers::DefaultNames());
@@ -53,7 +53,7 @@ class RenderFixture : public ::testing::Test {
         SDL_DestroyRenderer(renderer);
         SDL_FreeSurface(surface);
         gp::Screen::SetSize(1280, 720);
-        TTF_Quit();
+        gp::media::Fonts().Quit();
         SDL_Quit();
     }
     // Draws the world and returns the colour at a screen pixel as 0xRRGGBB.

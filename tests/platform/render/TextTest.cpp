@@ -1,6 +1,5 @@
 // Text: Thai shaping puts vowels and tone marks on their consonants (they take no width of
 // their own), mixed Thai and Latin lines render, wrapping keeps marks with their letters.
-#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include "platform/render/RenderFixture.h"
@@ -12,13 +11,13 @@ using TextTest = gptest::RenderFixture;
 
 int Width(TTF_Font* f, const char* s) {
     int w = 0, h = 0;
-    TTF_SizeUTF8(f, s, &w, &h);
+    gp::media::Fonts().SizeUTF8(f, s, &w, &h);
     return w;
 }
 
 // The first row (from the top) with any ink in the rendered text.
 int TopInkRow(TTF_Font* f, const char* s) {
-    SDL_Surface* surf = TTF_RenderUTF8_Blended(f, s, SDL_Color{255, 255, 255, 255});
+    SDL_Surface* surf = gp::media::Fonts().RenderUTF8_Blended(f, s, SDL_Color{255, 255, 255, 255});
     if (!surf) return -1;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(surf);
@@ -36,7 +35,7 @@ int TopInkRow(TTF_Font* f, const char* s) {
 TEST_F(TextTest, ThaiMarksSitOnTheirConsonant) {
     TTF_Font* font = fonts->Get("Loma", 64);
     ASSERT_NE(font, nullptr);
-    TTF_SetFontScriptName(font, "Thai");
+    gp::media::Fonts().SetFontScriptName(font, "Thai");
     // Vowels and tone marks stack over the consonant instead of taking room of their own.
     EXPECT_LE(Width(font, "ที่"), Width(font, "ท") * 1.15);
     EXPECT_LE(Width(font, "กิ้"), Width(font, "ก") * 1.15);
@@ -75,7 +74,7 @@ TEST_F(TextTest, WrappingBreaksAtSpacesAndKeepsMarksWithTheirLetters) {
     for (auto& l : lines) {
         EXPECT_EQ(l.front() == ' ' || l.back() == ' ', false) << "[" << l << "]";
         int w = 0, h = 0;
-        TTF_SizeUTF8(fonts->Get("Loma", 30), l.c_str(), &w, &h);
+        gp::media::Fonts().SizeUTF8(fonts->Get("Loma", 30), l.c_str(), &w, &h);
         EXPECT_LE(w, 200) << l;
     }
     // A Thai phrase without spaces wider than the line is broken between letters, never
