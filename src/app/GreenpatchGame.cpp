@@ -57,10 +57,12 @@ void GreenpatchGame::RegisterComponents() {
 }
 
 void GreenpatchGame::OnLaunch(Application& app) {
-    // The content tables and the save cipher's library are ready by the time the interface is
-    // built and the record read, instead of after them.
+    // The content tables, the save cipher's library and the interface's templates are ready by
+    // the time the interface is built and the record read, instead of after them.
     game::Database::Preload(Paths::Join(app.contentDir(), "db"));
     Cipher::Prepare();
+    // The interface that OnStart builds.
+    World::PreloadTemplates(app.contentDir(), {"GameManager"});
 }
 
 void GreenpatchGame::OnStart(Application& app) {

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <map>
+#include <mutex>
 #include <set>
 #include <sstream>
+#include <system_error>
 
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/storage/JsonDepth.h"
@@ -79,6 +82,65 @@ struct BuildContext {
     int templateDepth = 0;
 };
 
+namespace {
+// The templates read ahead on another thread while the game starts (see PreloadTemplates).
+struct TemplatePreload {
+    std::mutex lock;
+    std::string contentDir;
+    std::future<std::map<std::string, nlohmann::json>> parsed;
+};
+TemplatePreload& Preloaded() {
+    static TemplatePreload p;
+    return p;
+}
+
+// The template paths a node and its children name.
+void NamedTemplates(const nlohmann::json& node, std::vector<std::string>& out) {
+    if (node.is_object()) {
+        auto t = node.find("template");
+        if (t != node.end() && t->is_string()) out.push_back(t->get<std::string>());
+        for (const auto& [key, value] : node.items())
+            if (value.is_structured()) NamedTemplates(value, out);
+    } else if (node.is_array()) {
+        for (const auto& value : node)
+            if (value.is_structured()) NamedTemplates(value, out);
+    }
+}
+
+// The root templates and every template they name, read and parsed; one that cannot be read
+// is left out, so that the world reads it again and reports it as it always does.
+std::map<std::string, nlohmann::json> ReadTemplateTree(const std::string& contentDir,
+                                                       std::vector<std::string> todo) {
+    constexpr size_t kMaxTemplates = 256;
+    std::map<std::string, nlohmann::json> out;
+    std::set<std::string> seen;
+    for (size_t i = 0; i < todo.size() && seen.size() < kMaxTemplates; ++i) {
+        const std::string path = todo[i];
+        if (!seen.insert(path).second || !SafeName(path)) continue;
+        nlohmann::json j;
+        std::string error;
+        if (!ReadJson(contentDir + "/resources/" + path + ".json", j, error) || !j.is_object()) continue;
+        NamedTemplates(j, todo);
+        out.emplace(path, std::move(j));
+    }
+    return out;
+}
+}  // namespace
+
+void World::PreloadTemplates(const std::string& contentDir, std::vector<std::string> roots) {
+#ifndef __EMSCRIPTEN__  // no threads in the page
+    TemplatePreload& p = Preloaded();
+    std::lock_guard<std::mutex> hold(p.lock);
+    if (p.parsed.valid() && p.contentDir == contentDir) return;  // already under way
+    try {
+        p.parsed = std::async(std::launch::async, &ReadTemplateTree, contentDir, std::move(roots));
+        p.contentDir = contentDir;
+    } catch (const std::system_error&) {
+        // No thread to spare: the templates are read when they are first used.
+    }
+#endif
+}
+
 struct World::Impl {
     explicit Impl(World& w) : world(w) {}
     World& world;
@@ -91,6 +153,7 @@ struct World::Impl {
     std::optional<std::string> pendingScene;
     int building = 0;  // > 0 while a batch is being built: its components wake together
     std::map<std::string, std::optional<nlohmann::json>> templateCache;
+    bool tookPreload = false;
     std::optional<std::set<std::string>> fontFamilies;
     std::vector<Component*> frameList;  // reused by the frame loops
 
@@ -206,7 +269,18 @@ struct World::Impl {
 
     // --- building
 
+    // The templates read ahead for this content folder, if any, join the cache (once).
+    void TakePreloadedTemplates() {
+        if (tookPreload) return;
+        tookPreload = true;
+        TemplatePreload& p = Preloaded();
+        std::lock_guard<std::mutex> hold(p.lock);
+        if (!p.parsed.valid() || p.contentDir != world.contentDir_) return;
+        for (auto& [path, j] : p.parsed.get()) templateCache.emplace(path, std::move(j));
+    }
+
     std::optional<nlohmann::json>* LoadTemplate(const std::string& path, std::string& error) {
+        TakePreloadedTemplates();
         auto it = templateCache.find(path);
         if (it != templateCache.end()) {
             if (!it->second) error = "template not found or unreadable";

@@ -32,6 +32,10 @@ class Tweens;
 class World {
 public:
     explicit World(std::string contentDir);
+    // Starts reading, on another thread, the templates named and every template they name, so
+    // that the next world made for this content folder finds them parsed. Called early in the
+    // start, before the world exists; nothing while the same folder's reading is under way.
+    static void PreloadTemplates(const std::string& contentDir, std::vector<std::string> roots);
     ~World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;

@@ -313,3 +313,47 @@ TEST(SceneDepth, AFileNestedBeyondTheLimitIsRefusedNotBuilt) {
     gp::Log::SetQuiet(false);
 }
 }  // namespace
+
+namespace {
+// Every object of a subtree by path, with its component count.
+void Tree(const gp::SceneObject* obj, const std::string& at, std::vector<std::string>& out) {
+    const std::string path = at + "/" + obj->name();
+    out.push_back(path + " #" + std::to_string(obj->components().size()));
+    for (const auto& child : obj->children()) Tree(child.get(), path, out);
+}
+
+struct Built {
+    std::vector<std::string> objects, errors;
+};
+
+Built BuildPanel(const std::string& folder) {
+    gp::World world(folder);
+    Built b;
+    if (gp::SceneObject* panel = world.Instantiate("Panel")) Tree(panel, "", b.objects);
+    for (const auto& e : world.contentErrors()) b.errors.push_back(e.file + " | " + e.where + " | " + e.message);
+    return b;
+}
+}  // namespace
+
+// The templates read ahead while the game starts build the same objects as the files read on
+// demand, and one that cannot be read ahead (missing, malformed) is reported as it always is.
+TEST(TemplatePreload, TheWorldBuildsTheSameFromTemplatesReadAhead) {
+    gptest::TestFolder content;
+    std::filesystem::create_directories(content.File("resources/ui"));
+    gptest::WriteText(content.File("resources/Panel.json"), R"({"name": "Panel", "children": [
+        {"template": "ui/Button", "position": [1, 2]}, {"template": "ui/Missing"}, {"template": "ui/Broken"},
+        {"name": "Box", "children": [{"template": "ui/Button", "name": "Inner"}]}]})");
+    gptest::WriteText(content.File("resources/ui/Button.json"), R"({"name": "Button",
+        "components": [{"type": "TestRecorder", "label": "button"}], "children": [{"name": "Label"}]})");
+    gptest::WriteText(content.File("resources/ui/Broken.json"), R"({"name": "Broken", "children": [)");
+    gptest::ResetJournal();
+    gp::Log::SetQuiet(true);
+    const Built onDemand = BuildPanel(content.Path());
+    gp::World::PreloadTemplates(content.Path(), {"Panel"});
+    const Built readAhead = BuildPanel(content.Path());
+    gp::Log::SetQuiet(false);
+    ASSERT_EQ(onDemand.objects.size(), 8u) << onDemand.objects.front();
+    EXPECT_EQ(onDemand.objects, readAhead.objects);
+    EXPECT_EQ(onDemand.errors.size(), 2u);  // the missing template and the malformed one
+    EXPECT_EQ(onDemand.errors, readAhead.errors);
+}
