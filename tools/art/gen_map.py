@@ -79,7 +79,7 @@ place("Farmhouse", f'''<path d="M30 160 L30 80 L70 40 L150 40 L190 80 L190 160 Z
 # four pegs and a string, and a small board on a post showing the plan of the house to come
 def cleared_lot():
     ground = "M22 132 Q18 96 52 84 Q90 70 130 76 Q188 80 200 110 Q210 146 168 156 Q110 168 56 160 Q24 154 22 132 Z"
-    rake = "".join(f'<path d="M{x} {y} q{w / 2} -6 {w} 0" fill="none" stroke="#b8884f" stroke-width="4" stroke-linecap="round"/>'
+    rake = "".join(f'<path d="M{x} {y} q{w / 2} -6 {w} 0" fill="none" stroke="#a8773f" stroke-width="4" stroke-linecap="round"/>'
                    for x, y, w in [(50, 104, 30), (150, 96, 26), (46, 140, 28), (120, 148, 34), (170, 128, 20)])
     pebbles = "".join(f'<ellipse cx="{x}" cy="{y}" rx="{r}" ry="{r * 0.7:g}" fill="#c9c3b5" {st(2.5)}/>'
                       for x, y, r in [(40, 120, 5), (188, 118, 4), (100, 154, 4), (146, 80, 3.5)])
@@ -95,8 +95,8 @@ def cleared_lot():
 <rect x="14" y="40" width="60" height="44" rx="5" fill="{BLUE2}" {st(5)}/>
 <path d="M28 74 L28 58 L44 48 L60 58 L60 74 Z M40 74 L40 64 L48 64 L48 74" fill="none" stroke="#ffffff" stroke-width="3" stroke-linejoin="round" stroke-linecap="round"/>
 <path d="M20 46 L68 46" fill="none" stroke="#7cc4ee" stroke-width="3" stroke-linecap="round"/>'''
-    return f'''<path d="{ground}" fill="#d9b47a" {st(5)}/>
-<path d="M40 120 Q44 98 70 90 Q110 80 150 86" fill="none" stroke="#e6c594" stroke-width="6" stroke-linecap="round"/>
+    return f'''<path d="{ground}" fill="#c99a5e" {st(5)}/>
+<path d="M40 120 Q44 98 70 90 Q110 80 150 86" fill="none" stroke="#d9b47a" stroke-width="6" stroke-linecap="round"/>
 {rake}
 {pebbles}
 {tufts}
