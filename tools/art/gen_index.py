@@ -52,14 +52,16 @@ UI = [
   ("ui/energy_frame", "bar frame; the fill's rectangle is x 44..362, y 20..50 inside it, the left 30 px hold the bolt"),
   ("ui/energy_fill", "the fill (`EnergyBar.bar`), scaled in width with the energy"),
   ("ui/icon_energy", "lightning bolt, about 96 px over the frame's left end"),
-  ("ui/energy_badge", "bolt on a blue disc (energy food label, tutorial)")]),
+  ("ui/energy_badge", "bolt on a blue disc (energy food label, tutorial)"),
+  ("ui/hud_plate", "cream pill behind the day, hour and work-left lines (`DayHud`)")]),
  ("Speech bubble, progress bar, trade bubble", [
   ("ui/bubble", "the player's speech bubble with the tail at the bottom centre (text area 300x120)"),
   ("ui/bubble_body", "bubble body alone, 9-slice (border 48) for long messages"),
   ("ui/bubble_tail", "its tail, placed under the body's bottom edge (the top 6 px overlap the body)"),
   ("ui/progress_frame", "action progress bar frame over the head"),
   ("ui/progress_fill", "its fill (`CharUI.progress`, horizontal fill amount), inset 7 px in the frame"),
-  ("ui/trade_bubble", "villager trade request: item on the left disc, token price on the right, tail down")]),
+  ("ui/trade_bubble", "villager trade request: item on the left disc, token price on the right, tail down"),
+  ("ui/btn_talk", "round speech button beside the trade bubble: talk instead of trading (`CharTrade`)")]),
  ("Dialog and quests", [
   ("ui/dialog_box", "the wide dialog box at the bottom of the screen (text area 1700x230)"),
   ("ui/dialog_nameplate", "speaker name plate, overlapping the box's top-left edge"),
@@ -105,7 +107,11 @@ UI = [
   ("ui/map_cow", "icon: a cow (`animalSprites` types 0, 1)"), ("ui/map_goat", "icon: a goat (`animalSprites` types 2 and up)"),
   ("ui/map_foodtray", "marker: food tray empty (\"Livestock/foodtray\" image)"),
   ("ui/map_foodtray_full", "marker: food tray with food (its child \"full\")")]),
- ("Title", [("ui/logo", "title logo shape: leaf sprouting from a tilled patch (the name is set in the font beside or under it), 600-800 px wide")]),
+ ("Title", [("ui/logo", "title logo shape: leaf sprouting from a tilled patch (the name is set in the font beside or under it), 600-800 px wide"),
+  ("ui/title_butterfly1", "the title's butterfly, wings open (frame 1 of 2)"),
+  ("ui/title_butterfly2", "the same, wings raised (frame 2 of 2)")]),
+ ("Wardrobe", [("ui/skin1", "skin tone swatch, light"), ("ui/skin2", "skin tone swatch, medium"),
+  ("ui/skin3", "skin tone swatch, dark")]),
 ]
 
 out = ["# Interface kit sprites", "",
