@@ -70,6 +70,7 @@ bool Application::Init(std::string& error) {
     if (!options_.dataDir.empty()) Paths::SetDataDir(options_.dataDir);
     Log::SetFile(Paths::Join(Paths::DataDir(), "greenpatch.log"));
     hooks_->OnLaunch(*this);
+    if (options_.audio) AudioManager::PreloadRecipes(contentDir_);
     ReadSettings();
     if (options_.width > 0) {
         width_ = options_.width;

@@ -5,9 +5,12 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <numbers>
 #include <stdexcept>
+#include <system_error>
 
 #include "platform/audio/MusicComposer.h"
 #include "platform/audio/StereoBuffer.h"
@@ -62,35 +65,92 @@ const std::map<std::string, AudioManager::Sound>& AudioManager::SetOf(SoundSet s
     return set == SoundSet::Music ? music_ : set == SoundSet::Ambience ? ambiences_ : sfx_;
 }
 
-void AudioManager::LoadFolder(SoundSet set, const std::string& folder, bool render,
-                              std::vector<SoundRenderQueue::Job>& jobs) {
-    std::error_code ec;
-    if (!fs::is_directory(folder, ec)) return;
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(folder, ec)) {
-        if (entry.is_regular_file(ec) && entry.path().extension() == ".json") files.push_back(entry.path());
-    }
-    std::sort(files.begin(), files.end());
-    auto& sounds = SetOf(set);
-    for (const fs::path& file : files) {
-        const std::string name = file.stem().string();
-        try {
-            std::ifstream in(file);
-            if (!in) throw std::runtime_error("cannot be read");
-            nlohmann::json recipe = nlohmann::json::parse(in);
-            // Reading the recipe is what checks it; the rendering waits for its turn.
-            if (set == SoundSet::Sfx)
-                Synth check(recipe, name);
-            else
-                MusicComposer check(recipe, name);
-            Sound s;
-            s.queued = render;
-            sounds[name] = std::move(s);
-            if (render) jobs.push_back({std::string(SetFolder(set)) + "/" + name, std::move(recipe), set != SoundSet::Sfx});
-        } catch (const std::exception& e) {
-            // A broken recipe costs only that one sound; the game goes on.
-            Log::Error("audio: recipe " + file.string() + " skipped: " + e.what());
+namespace {
+// One recipe file, read and checked (on any thread).
+struct RecipeRead {
+    SoundSet set = SoundSet::Sfx;
+    fs::path file;
+    nlohmann::json recipe;
+    std::string error;  // empty when the recipe is good
+};
+
+// Every recipe under `root` (sfx, music, ambience, each folder in name order), read and checked.
+std::vector<RecipeRead> ReadRecipes(const std::string& root) {
+    std::vector<RecipeRead> reads;
+    for (SoundSet set : {SoundSet::Sfx, SoundSet::Music, SoundSet::Ambience}) {
+        const fs::path folder = fs::path(root) / SetFolder(set);
+        std::error_code ec;
+        if (!fs::is_directory(folder, ec)) continue;
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::directory_iterator(folder, ec)) {
+            if (entry.is_regular_file(ec) && entry.path().extension() == ".json") files.push_back(entry.path());
         }
+        std::sort(files.begin(), files.end());
+        for (fs::path& f : files) reads.push_back({set, std::move(f), {}, {}});
+    }
+    for (RecipeRead& r : reads) {
+        try {
+            std::ifstream in(r.file);
+            if (!in) throw std::runtime_error("cannot be read");
+            r.recipe = nlohmann::json::parse(in);
+            // Reading the recipe is what checks it; the rendering waits for its turn.
+            if (r.set == SoundSet::Sfx)
+                Synth check(r.recipe, r.file.stem().string());
+            else
+                MusicComposer check(r.recipe, r.file.stem().string());
+        } catch (const std::exception& e) {
+            r.error = e.what();
+        }
+    }
+    return reads;
+}
+
+struct RecipePreload {
+    std::mutex lock;
+    std::string root;
+    std::future<std::vector<RecipeRead>> reads;
+};
+RecipePreload& Preloaded() {
+    static RecipePreload p;
+    return p;
+}
+}  // namespace
+
+void AudioManager::PreloadRecipes(const std::string& contentDir) {
+#ifndef __EMSCRIPTEN__  // no threads in the page
+    const std::string root = (fs::path(contentDir) / "audio").string();
+    RecipePreload& p = Preloaded();
+    std::lock_guard<std::mutex> hold(p.lock);
+    if (p.reads.valid() && p.root == root) return;  // already under way
+    try {
+        p.reads = std::async(std::launch::async, &ReadRecipes, root);
+        p.root = root;
+    } catch (const std::system_error&) {
+        // No thread to spare: Init reads the recipes.
+    }
+#endif
+}
+
+void AudioManager::LoadFolders(const std::string& root, bool render, std::vector<SoundRenderQueue::Job>& jobs) {
+    std::vector<RecipeRead> reads;
+    {
+        RecipePreload& p = Preloaded();
+        std::lock_guard<std::mutex> hold(p.lock);
+        if (p.reads.valid() && p.root == root) reads = p.reads.get();
+        else reads = ReadRecipes(root);
+    }
+    for (RecipeRead& r : reads) {
+        if (!r.error.empty()) {
+            // A broken recipe costs only that one sound; the game goes on.
+            Log::Error("audio: recipe " + r.file.string() + " skipped: " + r.error);
+            continue;
+        }
+        const std::string name = r.file.stem().string();
+        Sound s;
+        s.queued = render;
+        SetOf(r.set)[name] = std::move(s);
+        if (render)
+            jobs.push_back({std::string(SetFolder(r.set)) + "/" + name, std::move(r.recipe), r.set != SoundSet::Sfx});
     }
 }
 
@@ -101,8 +161,7 @@ bool AudioManager::Init(bool withDevice, const std::string& contentDir) {
     std::error_code ec;
     if (!fs::is_directory(root, ec)) Log::Warn("audio: no sound recipes under " + root);
     std::vector<SoundRenderQueue::Job> jobs;
-    for (SoundSet set : {SoundSet::Sfx, SoundSet::Music, SoundSet::Ambience})
-        LoadFolder(set, (fs::path(root) / SetFolder(set)).string(), withDevice || renderWithoutDevice_, jobs);
+    LoadFolders(root, withDevice || renderWithoutDevice_, jobs);
     renderMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     Log::Info("audio: read " + std::to_string(sfx_.size()) + " effects, " + std::to_string(music_.size()) +
               " music tracks and " + std::to_string(ambiences_.size()) + " ambiences in " +

@@ -55,6 +55,10 @@ class AudioManager {
     // is true, opens the sound device (SDL2_mixer). Returns whether a device is in use. Calling
     // it again starts afresh.
     bool Init(bool withDevice, const std::string& contentDir);
+    // Starts reading and checking the recipes under contentDir/audio on another thread, for
+    // the next Init of the same folder (called early in the start; nothing while one is
+    // under way).
+    static void PreloadRecipes(const std::string& contentDir);
     // Where rendered sounds are kept between starts ("" keeps nothing on disk, the default).
     // Takes effect at the next Init.
     void SetCacheDir(const std::string& folder) { cacheDir_ = folder; }
@@ -159,7 +163,9 @@ class AudioManager {
     void Record(AudioRequest request);
     std::map<std::string, Sound>& SetOf(SoundSet set);
     const std::map<std::string, Sound>& SetOf(SoundSet set) const;
-    void LoadFolder(SoundSet set, const std::string& folder, bool render, std::vector<SoundRenderQueue::Job>& jobs);
+    // Takes every recipe under `root` (read ahead, or read now), noting each sound and, when
+    // `render`, the job that renders it.
+    void LoadFolders(const std::string& root, bool render, std::vector<SoundRenderQueue::Job>& jobs);
     // The sound, rendered now if it was still queued; nullptr when unknown or failed.
     Sound* Ready(SoundSet set, const std::string& name);
     // Takes a finished rendering: stores it, makes its chunk, starts loops that waited for it.

@@ -179,22 +179,28 @@ TEST_F(AudioManagerTest, AmbienceFadesInPausesAndResumes) {
     EXPECT_FALSE(audio.IsAmbiencePlaying());
 }
 
+// Read when the sound starts or read ahead on another thread while the game starts: the same
+// sounds, and each broken recipe reported once.
 TEST(AudioManagerLoading, ABrokenRecipeCostsOnlyItself) {
-    gp::Log::SetQuiet(true);
-    gp::Log::StartCapture();
-    gp::AudioManager audio;
-    audio.Init(false, audiotest::FixtureDir() + "/broken");
-    const auto lines = gp::Log::StopCapture();
-    gp::Log::SetQuiet(false);
-    EXPECT_EQ(audio.Names(gp::SoundSet::Sfx), std::vector<std::string>{"ok"});
-    int skipped = 0;
-    for (const auto& line : lines) {
-        if (line.find("skipped") == std::string::npos) continue;
-        ++skipped;
-        EXPECT_TRUE(line.find("typo.json") != std::string::npos || line.find("cut.json") != std::string::npos)
-            << line;
+    for (bool readAhead : {false, true}) {
+        const std::string folder = audiotest::FixtureDir() + "/broken";
+        if (readAhead) gp::AudioManager::PreloadRecipes(folder);
+        gp::Log::SetQuiet(true);
+        gp::Log::StartCapture();
+        gp::AudioManager audio;
+        audio.Init(false, folder);
+        const auto lines = gp::Log::StopCapture();
+        gp::Log::SetQuiet(false);
+        EXPECT_EQ(audio.Names(gp::SoundSet::Sfx), std::vector<std::string>{"ok"}) << readAhead;
+        int skipped = 0;
+        for (const auto& line : lines) {
+            if (line.find("skipped") == std::string::npos) continue;
+            ++skipped;
+            EXPECT_TRUE(line.find("typo.json") != std::string::npos || line.find("cut.json") != std::string::npos)
+                << line;
+        }
+        EXPECT_EQ(skipped, 2) << readAhead;
     }
-    EXPECT_EQ(skipped, 2);
 }
 
 // The headless game skips rendering; the recipes are still read, so a broken one is still found.
