@@ -13,7 +13,7 @@
 
 int main(int argc, char** argv) {
     gp::KeepLargeBlocksMapped();
-    gp::MapPicturesInLargePages();
+    gp::ReusePictureMemory();
     std::string error;
     gp::AppOptions options = gp::CommandLine::Parse(argc, argv, error);
     if (!error.empty()) {

@@ -21,26 +21,27 @@ void KeepLargeBlocksMapped() {
 #endif
 }
 
-#if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
+#if defined(__GLIBC__) && defined(MADV_POPULATE_WRITE)
 namespace {
-// From this size a block is mapped on its own (the threshold above) and worth large pages.
+// From this size a block is mapped on its own (the threshold above).
 constexpr size_t kLargeBlock = size_t(1) << 20;
 
-// Asks for a large block's pages to be large ones: one fault per 2 MB instead of one per 4 KB
-// when the picture is first written. Only a hint: where the system has no large page to
-// give, the block keeps small ones.
-void* LargePages(void* p, size_t size) {
+// Maps a new large block's pages in one call, instead of one page fault for every 4 KB when
+// the picture is first written (SDL clears a new picture at once). Not large pages: where
+// the system has none free it would stop to make some, and a first frame waited on that.
+// Only a hint: a system without it leaves the block as it is.
+void* MapNow(void* p, size_t size) {
     if (p && size >= kLargeBlock) {
         static const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE));
         const uintptr_t start = reinterpret_cast<uintptr_t>(p) & ~(page - 1);
-        madvise(reinterpret_cast<void*>(start), size + (reinterpret_cast<uintptr_t>(p) - start), MADV_HUGEPAGE);
+        madvise(reinterpret_cast<void*>(start), size + (reinterpret_cast<uintptr_t>(p) - start), MADV_POPULATE_WRITE);
     }
     return p;
 }
 
 // The last large blocks SDL gave back, for the next ones of about their size: drawing a
-// scaled picture makes and frees a picture-sized block each time, and a new block costs a
-// page fault every 4 KB (or 2 MB) and a return to the system when freed.
+// scaled picture makes and frees a picture-sized block each time, and a new block costs its
+// mapping and a return to the system when freed.
 constexpr size_t kKeptBlocks = 3;
 constexpr size_t kKeptBytes = size_t(24) << 20;
 struct Kept {
@@ -81,16 +82,16 @@ bool Keep(void* block) {
 void* PictureMalloc(size_t size) {
     if (size >= kLargeBlock)
         if (void* kept = TakeKept(size)) return kept;
-    return LargePages(std::malloc(size), size);
+    return MapNow(std::malloc(size), size);
 }
 void* PictureCalloc(size_t count, size_t size) {
     if (count && size > SIZE_MAX / count) return nullptr;
     if (count * size >= kLargeBlock)
         if (void* kept = TakeKept(count * size)) return std::memset(kept, 0, count * size);
-    return LargePages(std::calloc(count, size), count * size);
+    return MapNow(std::calloc(count, size), count * size);
 }
 void* PictureRealloc(void* p, size_t size) {
-    return LargePages(std::realloc(p, size), size);
+    return MapNow(std::realloc(p, size), size);
 }
 void PictureFree(void* p) {
     if (p && !Keep(p)) std::free(p);
@@ -99,7 +100,7 @@ void PictureFree(void* p) {
 #endif
 
 void ReleaseKeptBlocks() {
-#if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
+#if defined(__GLIBC__) && defined(MADV_POPULATE_WRITE)
     std::lock_guard<std::mutex> hold(gKeptLock);
     for (Kept& k : gKept) {
         std::free(k.block);
@@ -109,8 +110,8 @@ void ReleaseKeptBlocks() {
 #endif
 }
 
-void MapPicturesInLargePages() {
-#if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
+void ReusePictureMemory() {
+#if defined(__GLIBC__) && defined(MADV_POPULATE_WRITE)
     SDL_SetMemoryFunctions(&PictureMalloc, &PictureCalloc, &PictureRealloc, &PictureFree);
 #endif
 }

@@ -11,10 +11,10 @@ namespace gp {
 void KeepLargeBlocksMapped();
 
 // SDL's pictures (the screen, textures, rasterised sprites: blocks of megabytes, written whole
-// as soon as they are made) are given large memory pages where the system offers them, so
+// as soon as they are made) are mapped in one call each and the last freed ones reused, so
 // that a start does not spend its time on thousands of page faults. Called before anything
-// else uses SDL, since every block SDL frees must come from the same functions.
-void MapPicturesInLargePages();
+// else uses SDL, so that SDL's memory goes through these functions from the first block.
+void ReusePictureMemory();
 // The few large blocks kept for reuse (see Allocator.cpp) go back to the system: for an app in
 // the background, which should hold as little as it can.
 void ReleaseKeptBlocks();

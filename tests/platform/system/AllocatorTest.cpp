@@ -23,7 +23,7 @@ bool AllZero(const void* p, size_t size) {
 class PictureMemory : public ::testing::Test {
   protected:
     void SetUp() override {
-        gp::MapPicturesInLargePages();
+        gp::ReusePictureMemory();
         gp::ReleaseKeptBlocks();  // each case starts with nothing kept
     }
     void TearDown() override { gp::ReleaseKeptBlocks(); }
