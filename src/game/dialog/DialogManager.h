@@ -21,7 +21,7 @@ namespace gp {
 class Button;
 class CanvasGroup;
 class Image;
-class Material;
+struct Material;
 class Text;
 }  // namespace gp
 
