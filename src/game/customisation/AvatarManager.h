@@ -13,7 +13,7 @@
 
 namespace gp {
 class Button;
-class Material;
+struct Material;
 }  // namespace gp
 
 namespace game {
