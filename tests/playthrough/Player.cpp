@@ -149,6 +149,19 @@ void Player::PlayDay() {
             if (score > bestScore) best = place, bestScore = score;
         }
         if (best.empty()) break;
+        // A bag nearly full takes no catch, no reward and no new kind of goods: home first, to
+        // put the goods in the chest (once a day).
+        int free = 0;
+        for (const auto& slot : State("/bag")) free += slot.value("name", "").empty() ? 1 : 0;
+        if (free < 4 && !visited.count("unload") && Hour() < 14) {
+            visited.insert("unload");
+            Travel("Home");
+            Tap("House/Door");
+            Wait(1.5f);
+            KeepInChest();
+            LeaveHouse();
+            continue;
+        }
         visited.insert(best);
         Travel(best);
         WorkHere();
@@ -172,7 +185,7 @@ int Player::Worth(const std::string& place) {
         // The cover of a lot opens something: each piece the tools at hand clear counts.
         if (junk.contains(area))
             for (const auto& piece : junk[area])
-                if (Clearable(piece.value("name", ""), areaLevel_[area])) score += 3;
+                if (Clearable(piece.value("name", ""), areaLevel_[area])) score += 10;
         // A regrowing pile counts when it has come back and gives what the quests still need.
         if (piles.contains(area))
             for (const auto& piece : piles[area]) {
@@ -196,6 +209,19 @@ int Player::Worth(const std::string& place) {
             score += 8;  // a crop to water and harvest
         else if (seeds && junk.contains(area) && junk[area].empty())
             score += 6;  // a cleared plot to sow
+    }
+    // A villager there now with a quest on the way to a tool or a place that the bag can pay.
+    {
+        const auto people = State("/people");
+        const auto passed = State("/passed_quest");
+        for (const auto& [who, q] : OpenMainQuests()) {
+            if (!OnTheWay(q->name) || !people.contains(who) || people[who].value("place", "") != place) continue;
+            if (people[who].value("friendship", 0) < q->friendship) continue;
+            if (!q->passedQuest.empty() && std::find(passed.begin(), passed.end(), q->passedQuest) == passed.end()) continue;
+            bool payable = !q->item.empty();
+            for (const auto& it : q->item) payable &= BagCount(it.item) >= it.num;
+            if (payable) score += 40;
+        }
     }
     if (place == "Lakehouse" && Owns("fishingrod") && BagCount("fish_lure") > 0) score += FishWanted() ? 30 : 6;
     if (place == "Livestock" && !State("/livestock").empty())
@@ -233,6 +259,7 @@ void Player::WorkHere() {
     if (driver_->scene() == "Engineer") RepairTools();
     ThrowTrash();
     CareForAnimals();
+    if (FishWanted()) Fish();  // before the piles fill the bag
     ClearJunk();
     Farm();
     PickPlants();
@@ -540,14 +567,12 @@ bool Player::HandIn(const std::string& villager) {
             bool maybe = false;
             for (const auto& it : quest->item) maybe |= BagCount(it.item) >= it.num || tokens >= it.numToken;
             if (!maybe) continue;
-            // A main quest that opens nothing (a decoration, clothes, an animal, goods) waits
-            // while what it asks is still short for a tool or a construction.
-            using R = game::NameList::RewardType;
+            // A main quest off the way to the tools and places (a decoration, clothes, goods)
+            // waits while what it asks is still short for one on the way.
             const bool mainQuest = std::any_of(db_.FindPerson(villager)->quest_main.begin(),
                                                db_.FindPerson(villager)->quest_main.end(),
                                                [&](const game::QuestData& q) { return q.name == name; });
-            if (mainQuest && quest->rewardType != R::Tool && quest->rewardType != R::Construction &&
-                quest->name != "farmer_first_cow") {
+            if (mainQuest && !OnTheWay(quest->name)) {
                 bool short_ = false;
                 for (const auto& it : quest->item) short_ |= BagCount(it.item) - it.num < MilestoneNeed(it.item);
                 if (short_) continue;
@@ -639,6 +664,7 @@ void Player::ClearJunk() {
                 if (j->isCover != (pass == 0) || failed.count(&j->object())) continue;
                 const bool lacking = BagCount(j->returnItem) < std::max(Need(j->returnItem), Reserve(j->returnItem));
                 if (pass == 1 && !lacking) continue;
+                if (pass == 2 && !Fits(j->returnItem, 4)) continue;  // the last slots for what is wanted
                 const std::string& tool = j->requiredTool;
                 if (!tool.empty() && (!Owns(tool) || ToolLevel(tool) < j->needToolLevel || !ToolUsable(tool))) continue;
                 pick = j;
@@ -706,12 +732,19 @@ void Player::Fish() {
     if (spots.empty() || !Owns("fishingrod")) return;
     for (int cast = 0; cast < 8; ++cast) {
         // Fish for the quests, and for trades while the bar is comfortable.
-        if (Tired() || BagCount("fish_lure") <= 0 || !ToolUsable("fishingrod")) return;
         const bool wanted = FishWanted();
-        if (!wanted && LowEnergy()) return;
         int free = 0;
         for (const auto& slot : State("/bag")) free += slot.value("name", "").empty() ? 1 : 0;
-        if (free < 1) return;
+        const char* stop = Tired()                          ? "tired"
+                           : BagCount("fish_lure") <= 0     ? "no lures"
+                           : !ToolUsable("fishingrod")      ? "rod broken"
+                           : !wanted && LowEnergy()         ? "no fish wanted, energy short"
+                           : free < 1                       ? "bag full"
+                                                            : nullptr;
+        if (stop) {
+            if (std::getenv("GP_PLAYTHROUGH_LOG") && wanted) std::cerr << "    no fishing: " << stop << "\n";
+            return;
+        }
         // The spot where the rod reaches a fish a quest wants (the shore for the catfish);
         // else the spots in turn.
         // The fish of a quest that can be handed in now count most (the rod upgrade before
@@ -773,11 +806,14 @@ void Player::CareForAnimals() {
     // The milk first: an animal that has eaten sleeps a while and cannot be milked.
     for (game::Cow* animal : driver_->world().FindAll<game::Cow>()) {
         if (Tired() || BagCount("empty_bottle") <= 0) break;
-        const game::HerbivoreData* d = animal->data();
-        if (!d || d->milked) continue;  // a figure of the yard without a record, or milked today
-        Carry("empty_bottle");
-        TapThing(animal->object());
-        Wait(6.5f);
+        // An animal asleep after its meal takes no bottle: a few tries, a few seconds apart.
+        for (int attempt = 0; attempt < 4 && !Tired() && BagCount("empty_bottle") > 0; ++attempt) {
+            const game::HerbivoreData* d = animal->data();
+            if (!d || d->milked) break;  // a figure of the yard without a record, or milked today
+            Carry("empty_bottle");
+            TapThing(animal->object());
+            Wait(6.5f);
+        }
     }
     if (std::getenv("GP_PLAYTHROUGH_LOG"))
         for (game::Foodtray* tray : driver_->world().FindAll<game::Foodtray>())
@@ -866,12 +902,13 @@ void Player::KeepInChest() {
             const game::ItemData* item = db_.FindItem(bag[i].value("name", ""));
             if (!item) continue;
             using T = game::NameList::ItemType;
-            // Food to eat, the seeds of wanted crops, feed, lures and parts stay at hand (the
+            // Food to eat, the seeds of crops the quests lack, feed, lures and parts stay at hand (the
             // bag's twenty slots fill up over a day); goods, materials, tokens (the villagers
             // take them from the chest too), the meals kept for a quest and the other seeds go.
             const std::string name = bag[i].value("name", "");
             if (item->type == T::_1Food && MainNeed(name) == 0) continue;
-            if (name.rfind("seed_", 0) == 0 && std::max(Need(name.substr(5)), Reserve(name.substr(5))) > 0) continue;
+            if (name.rfind("seed_", 0) == 0 && BagCount(name.substr(5)) < std::max(Need(name.substr(5)), Reserve(name.substr(5))))
+                continue;
             for (const char* hand : {"repair_parts", "fish_lure", "chicken_food", "animal_food", "empty_bottle"})
                 if (bag[i].value("name", "") == hand) item = nullptr;
             if (item) slot = static_cast<int>(i);
@@ -905,7 +942,9 @@ void Player::PickPlants() {
     for (int guard = 0; guard < 16; ++guard) {
         game::CollectableItem* pick = nullptr;
         for (game::CollectableItem* c : driver_->world().FindAll<game::CollectableItem>())
-            if (!failed.count(&c->object())) pick = c;
+            if (!failed.count(&c->object()) &&
+                (Fits(c->itemName, 3) || BagCount(c->itemName) < std::max(Need(c->itemName), Reserve(c->itemName))))
+                pick = c;
         if (!pick) return;
         const gp::SceneObject* plant = &pick->object();  // a picked plant is gone after the tap
         if (!TapThing(pick->object())) failed.insert(plant);
@@ -943,13 +982,30 @@ int Player::Need(const std::string& item) {
 }
 
 // A villager keeps a tool, a chest upgrade or a construction back until friendship grows.
-// What the open main quests that give a tool, a chest upgrade or a construction (and the first
-// cow, whose milk two of them wait on) ask for in all.
+// Whether a main quest gives a tool, a chest upgrade or a construction, or must be done before
+// one (its chain of earlier quests), or is the first cow, whose milk the markets wait on.
+bool Player::OnTheWay(const std::string& quest) {
+    if (onTheWay_.empty()) {
+        using R = game::NameList::RewardType;
+        std::map<std::string, std::string> before;
+        std::vector<std::string> open;
+        for (const auto& [key, person] : db_.people)
+            for (const auto& q : person.quest_main) {
+                before[q.name] = q.passedQuest;
+                if (q.rewardType == R::Tool || q.rewardType == R::Construction || q.name == "farmer_first_cow")
+                    open.push_back(q.name);
+            }
+        for (std::string name : open)
+            for (int guard = 0; guard < 50 && !name.empty() && onTheWay_.insert(name).second; ++guard) name = before[name];
+    }
+    return onTheWay_.count(quest) > 0;
+}
+
+// What the open main quests on the way to a tool, a chest upgrade or a construction ask for.
 int Player::MilestoneNeed(const std::string& item) {
-    using R = game::NameList::RewardType;
     int need = 0;
     for (const auto& [who, q] : OpenMainQuests())
-        if (q->rewardType == R::Tool || q->rewardType == R::Construction || q->name == "farmer_first_cow")
+        if (OnTheWay(q->name))
             for (const auto& it : q->item)
                 if (it.item == item) need += it.num;
     return need;
@@ -970,8 +1026,8 @@ bool Player::FriendshipGated(const std::string& villager) {
 // fish a quest wants, parts, feed and bottles for the animals there are; nothing to hoard.
 bool Player::WorthBuying(const std::string& item, int num) {
     const game::ItemData* data = db_.FindItem(item);
-    if (data && data->type == game::NameList::ItemType::_1Food) return FoodEnergy() < 80;
     const int held = BagCount(item);
+    if (data && data->type == game::NameList::ItemType::_1Food) return Need(item) > held || FoodEnergy() < 80;
     // A new kind needs a bag slot of its own; the last slots are kept for what a quest asks.
     int free = 0;
     bool stacked = false;
@@ -1005,6 +1061,16 @@ int Player::GathersKept() {
     if (driver_->scene() == "Livestock" || lastVisit_["Livestock"] == day_) return 0;
     const auto herd = State("/livestock");
     return herd.is_object() && !herd.empty() ? 3 : 0;
+}
+
+// Whether the bag takes an item and still keeps `spare` slots free (a stack of it takes more).
+bool Player::Fits(const std::string& item, int spare) {
+    int free = 0;
+    for (const auto& slot : State("/bag")) {
+        if (slot.value("name", "") == item) return true;
+        free += slot.value("name", "").empty() ? 1 : 0;
+    }
+    return free > spare;
 }
 
 // Whether a lot the player has seen still has cover junk its tools can clear.

@@ -103,7 +103,9 @@ class Player {
     int MilestoneNeed(const std::string& item);
     void ThrowTrash();
     void TakeFromChest();
-    int GathersKept();  // what the open main quests ask for in all
+    int GathersKept();
+    bool Fits(const std::string& item, int spare);
+    bool OnTheWay(const std::string& quest);  // what the open main quests ask for in all
     bool Clearable(const std::string& kind, int coverLevel);
     void UseBagSlot(int slot, const std::string& button);
     int BagCount(const std::string& item);
@@ -136,7 +138,8 @@ class Player {
     std::map<std::string, std::set<std::string>> areasAt_;
     std::map<std::string, int> areaLevel_;
     std::map<std::string, int> lastVisit_;
-    std::map<std::string, nlohmann::json> seenState_;  // the record read since the last act
+    std::map<std::string, nlohmann::json> seenState_;
+    std::set<std::string> onTheWay_;  // the main quests on the way to a tool or a place  // the record read since the last act
     // The junk kinds seen: the tool, the tool level of a regrowing piece and the item given.
     struct Kind {
         std::string tool;
