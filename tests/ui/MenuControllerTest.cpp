@@ -103,7 +103,7 @@ TEST_F(MenuControllerTest, AnArrivalSquashesTheBagButtonAndSpringsBack) {
 }
 
 TEST_F(MenuControllerTest, TheBagButtonShowsTheSelectedItemAndItsCountUntilTheLastIsEaten) {
-    data().bag[1] = game::ItemSlotData("garlic_bread", 5);
+    data().bag[1] = game::ItemSlotData("garlic_bread", 3);  // all three fit in an empty bar
     data().energy = 0;
     StartGame();
     EXPECT_EQ(menu().bagIcon->sprite, menu().defaultImage);
@@ -117,9 +117,9 @@ TEST_F(MenuControllerTest, TheBagButtonShowsTheSelectedItemAndItsCountUntilTheLa
     ASSERT_EQ(Tap(bread), "");
     EXPECT_EQ(menu().bagIcon->sprite, db.FindItem("garlic_bread")->image);
     EXPECT_TRUE(menu().bagNum->object().activeSelf());
-    EXPECT_EQ(menu().bagNum->text, "5");
+    EXPECT_EQ(menu().bagNum->text, "3");
     ASSERT_TRUE(ui->bag->eatBtn);
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 3; ++i) {
         ASSERT_EQ(Tap(ui->bag->eatBtn.get()), "") << "bite " << i;
         Run(0.1f);
     }
