@@ -15,6 +15,7 @@
 #include "platform/render/FontLibrary.h"
 #include "platform/render/MediaLibraries.h"
 #include "platform/render/SceneRenderer.h"
+#include "platform/render/ScenePictures.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/render/SpriteCache.h"
@@ -105,6 +106,16 @@ bool Application::Init(std::string& error) {
         }
         config.fullscreen = prefs_->GetInt("fullScreen", 0) == 1;
     }
+    const std::string scene = options_.scene.empty() ? hooks_->FirstScene(firstScene_) : options_.scene;
+#ifndef __EMSCRIPTEN__
+    const std::string spriteDiskCache = Paths::Join(Paths::CacheDir(), "sprites");
+    // The first scene's large pictures are rasterised on other threads while the window opens,
+    // at the size it is asked for (one that opens at another size draws them as usual). Not
+    // full screen, whose size is not known yet, and not in the browser, which has no threads.
+    if (options_.rasteriseAhead && !config.fullscreen)
+        SpriteCache::RasteriseAhead(contentDir_, spriteDiskCache,
+                                    ScenePictures(contentDir_, scene, config.width, config.height));
+#endif
     if (!platform_->Init(config, error)) {
         if (!options_.headless) error += " (try --headless)";
         return false;
@@ -119,7 +130,7 @@ bool Application::Init(std::string& error) {
     // The large pictures of the last start are read back instead of rasterised again. Not in the
     // browser: its cache folder is browser storage, read whole into memory before every start
     // and written out at every save, which costs more than drawing the pictures again.
-    sprites_->SetDiskCache(Paths::Join(Paths::CacheDir(), "sprites"), kSpriteDiskCacheBytes);
+    sprites_->SetDiskCache(spriteDiskCache, kSpriteDiskCacheBytes);
 #endif
     fonts_ = std::make_unique<FontLibrary>(contentDir_);
     texts_ = std::make_unique<TextRenderer>(platform_->renderer(), *fonts_);
@@ -145,7 +156,6 @@ bool Application::Init(std::string& error) {
     events->AddComponent<EventSystem>();
 
     hooks_->OnStart(*this);
-    std::string scene = options_.scene.empty() ? hooks_->FirstScene(firstScene_) : options_.scene;
     if (!world_->LoadSceneNow(scene)) {
         error = "the first scene \"" + scene + "\" could not be loaded (" + contentDir_ + "/scenes/" + scene +
                 ".json)";

@@ -18,6 +18,9 @@ struct AppOptions {
     bool hasSafeArea = false;
     float safeLeft = 0, safeTop = 0, safeRight = 0, safeBottom = 0;
     bool audio = true;          // false: no sound rendering at all (platform tests only)
+    // false: the first scene's large pictures wait for its first frame to be rasterised,
+    // instead of being rasterised while the window opens (tests compare the two)
+    bool rasteriseAhead = true;
     bool help = false;
     bool version = false;
 };

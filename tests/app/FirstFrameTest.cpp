@@ -1,8 +1,11 @@
 // Start-up: the first frame of the title is drawn from the title's own pictures only; the
 // interface kept for later (the bag, the tools, the day) is rasterised after that frame; the
-// content tables are read once.
+// content tables are read once; the title's background, rasterised while the window opens,
+// shows the same first frame as one rasterised for it.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -10,8 +13,10 @@
 
 #include "app/GreenpatchGame.h"
 #include "game/core/Database.h"
+#include "platform/render/MediaLibraries.h"
 #include "platform/render/SpriteCache.h"
 #include "platform/storage/Paths.h"
+#include "platform/storage/TestFolder.h"
 #include "support/GameDriver.h"
 
 namespace {
@@ -71,6 +76,63 @@ TEST(FirstFrameTest, TheFirstFrameRasterisesOnlyPicturesOfTheTitleScene) {
     ASSERT_TRUE(driver.tap("Canvas/StartButton")) << driver.lastLine();
     driver.wait(1.5f);
     EXPECT_EQ(game::Database::ReadCount(), tablesRead + 1);
+}
+
+// The pixels of a PNG file, as RGBA rows; empty when it cannot be read.
+std::vector<uint8_t> PngPixels(const std::string& file, int& w, int& h) {
+    std::vector<uint8_t> pixels;
+    SDL_Surface* read = gp::media::Image().Load(file.c_str());
+    SDL_Surface* rgba = read ? SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    if (rgba) {
+        w = rgba->w;
+        h = rgba->h;
+        for (int y = 0; y < rgba->h; ++y) {
+            const auto* row = static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * size_t(rgba->pitch);
+            pixels.insert(pixels.end(), row, row + size_t(rgba->w) * 4);
+        }
+    }
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(read);
+    return pixels;
+}
+
+// At a window's size and at full HD: the first frame with the title's pictures rasterised ahead
+// takes them (nothing left over once the title has settled) and is pixel for pixel the frame
+// drawn without.
+TEST(FirstFrameTest, TheTitleRasterisedAheadShowsTheSameFirstFrame) {
+    struct Size {
+        int width, height;
+    };
+    for (const Size size : {Size{1280, 720}, Size{1920, 1080}}) {
+        gptest::TestFolder shots;
+        std::vector<uint8_t> frames[2];
+        int w[2] = {0, 0}, h[2] = {0, 0};
+        for (int ahead = 0; ahead < 2; ++ahead) {
+            gp::GreenpatchGame hooks;
+            auto options = gptest::GameDriver::Options::Game(hooks);
+            options.width = size.width;
+            options.height = size.height;
+            options.rasteriseAhead = ahead == 1;
+            gptest::GameDriver driver(options);
+            ASSERT_TRUE(driver.ok()) << driver.error();
+            driver.wait(1.0f / 60.0f);  // the first frame
+            gp::SpriteCache* sprites = gp::SpriteCache::Current();
+            ASSERT_NE(sprites, nullptr);
+            EXPECT_EQ(sprites->aheadHits() > 0, ahead == 1) << size.width << "x" << size.height;
+            const std::string file = shots.File("first" + std::to_string(ahead) + ".png");
+            ASSERT_TRUE(driver.screenshot(file));
+            frames[ahead] = PngPixels(file, w[ahead], h[ahead]);
+            driver.wait(0.1f);
+            EXPECT_EQ(gp::SpriteCache::aheadCount(), 0u);
+        }
+        ASSERT_FALSE(frames[0].empty());
+        EXPECT_EQ(w[0], size.width);
+        EXPECT_EQ(h[0], size.height);
+        EXPECT_EQ(w[1], w[0]);
+        EXPECT_EQ(h[1], h[0]);
+        EXPECT_TRUE(frames[0] == frames[1]) << "the first frame at " << size.width << "x" << size.height
+                                            << " differs with its pictures rasterised ahead";
+    }
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ GameDriver::GameDriver(Options options) {
     o.width = options.width;
     o.height = options.height;
     o.audio = options.audio;
+    o.rasteriseAhead = options.rasteriseAhead;
     app_ = std::make_unique<gp::Application>(o, options.hooks);
     ok_ = app_->Init(error_);
     app_->SetFixedStep(true);

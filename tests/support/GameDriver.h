@@ -27,6 +27,7 @@ class GameDriver {
         gp::GameHooks* hooks = nullptr;  // nullptr = the platform alone (no game components)
         bool audio = true;
         bool draw = true;  // false: frames are not drawn (screenshots still are)
+        bool rasteriseAhead = true;  // false: the first scene's pictures wait for its first frame
         // The whole game through `hooks`, without rendering sound.
         static Options Game(gp::GameHooks& hooks) {
             Options o;

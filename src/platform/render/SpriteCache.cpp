@@ -15,10 +15,12 @@
 #include <vector>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 
 #include "platform/render/MediaLibraries.h"
 #include "platform/storage/Paths.h"
+#include "platform/system/Background.h"
 #include "platform/system/Log.h"
 
 namespace gp {
@@ -120,7 +122,161 @@ bool MayBeFlat(const std::string& text) {
     }
     return true;
 }
+
+constexpr char kRasterMagic[8] = {'G', 'P', 'R', 'G', 'B', 'A', '1', '\0'};
+
+// A rasterisation kept on disk: magic, width, height, hash of the SVG text, then RGBA rows.
+// Written under a temporary name and renamed, so a half-written file is never read.
+bool WriteDiskFile(const std::string& file, uint64_t hash, SDL_Surface* surface) {
+    SDL_Surface* rgba = surface->format->format == SDL_PIXELFORMAT_RGBA32
+                            ? surface
+                            : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) return false;
+    const std::string tmp = file + ".tmp";
+    bool ok = false;
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        const uint32_t w = uint32_t(rgba->w), h = uint32_t(rgba->h);
+        out.write(kRasterMagic, 8);
+        out.write(reinterpret_cast<const char*>(&w), 4);
+        out.write(reinterpret_cast<const char*>(&h), 4);
+        out.write(reinterpret_cast<const char*>(&hash), 8);
+        for (uint32_t y = 0; y < h; ++y)
+            out.write(static_cast<const char*>(rgba->pixels) + size_t(y) * rgba->pitch, std::streamsize(w) * 4);
+        ok = bool(out.flush());
+    }
+    if (rgba != surface) SDL_FreeSurface(rgba);
+    std::error_code ec;
+    if (ok) std::filesystem::rename(tmp, file, ec);
+    if (!ok || ec) std::filesystem::remove(tmp, ec);
+    return ok && !ec;
+}
+
+// The stamp of an SVG's text on its pictures kept on disk.
+uint64_t TextHash(const std::string& text) {
+    uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : text) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// An SVG's text rasterised at w x h; nullptr (with SDL's error) when it cannot be.
+SDL_Surface* RasteriseText(const std::string& text, int w, int h) {
+    SDL_Surface* surface = nullptr;
+    if (SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()))) {
+        if (const media::ImageApi* img = Images()) surface = img->LoadSizedSVG_RW(rw, w, h);
+        SDL_RWclose(rw);
+    }
+    return surface;
+}
+
+// The pictures RasteriseAhead has begun, until a cache takes them or they are dropped; each
+// also kept in the disk cache folder (`diskFile`) when there is one.
+struct AheadRaster {
+    SDL_Surface* surface = nullptr;
+    bool kept = false;  // written to diskFile
+};
+struct AheadPicture {
+    std::string path, text, diskFile;
+    int width = 0, height = 0;
+    std::future<AheadRaster> raster;
+};
+std::mutex gAheadLock;
+std::vector<AheadPicture> gAhead;
+
+void Free(AheadPicture& picture) {
+    if (picture.raster.valid())
+        if (SDL_Surface* s = picture.raster.get().surface) SDL_FreeSurface(s);
+}
+
+// The picture of `path` rasterised ahead at w x h from this very text (waiting for it if it is
+// still being drawn), or nullptr; `kept` tells whether it was written to `diskFile`. One from
+// another text is dropped.
+SDL_Surface* TakeAhead(const std::string& path, const std::string& text, int w, int h, const std::string& diskFile,
+                       bool& kept) {
+    kept = false;
+    AheadPicture taken;
+    {
+        std::lock_guard<std::mutex> hold(gAheadLock);
+        auto it = std::find_if(gAhead.begin(), gAhead.end(), [&](const AheadPicture& p) {
+            return p.path == path && p.width == w && p.height == h;
+        });
+        if (it == gAhead.end()) return nullptr;
+        taken = std::move(*it);
+        gAhead.erase(it);
+    }
+    if (taken.text != text) {
+        Free(taken);
+        return nullptr;
+    }
+    const AheadRaster raster = taken.raster.get();
+    kept = raster.kept && !diskFile.empty() && taken.diskFile == diskFile;
+    return raster.surface;
+}
 }  // namespace
+
+void SpriteCache::RasteriseAhead(const std::string& contentDir, const std::string& diskFolder,
+                                 const std::vector<Expected>& expected) {
+    for (const Expected& e : expected) {
+        const std::string path = contentDir + "/sprites/" + e.name + ".svg";
+        if (!SafeSpriteName(e.name) || !IsFile(path)) continue;
+        const int w = Bucket(e.pixelWidth), h = Bucket(e.pixelHeight);
+        if (size_t(w) * size_t(h) * 4 < kLargeTexture) continue;
+        {
+            std::lock_guard<std::mutex> hold(gAheadLock);
+            if (std::any_of(gAhead.begin(), gAhead.end(), [&](const AheadPicture& p) {
+                    return p.path == path && p.width == w && p.height == h;
+                }))
+                continue;
+        }
+        AheadPicture picture;
+        picture.text = ReadText(path);
+        // A flat colour is drawn from a few pixels, not at this size.
+        if (picture.text.empty() || MayBeFlat(picture.text)) continue;
+        // One kept from an earlier start is read back from the disk instead.
+        std::error_code ec;
+        if (!diskFolder.empty()) {
+            const uint64_t hash = TextHash(picture.text);
+            picture.diskFile = DiskFile(diskFolder, hash, w, h);
+            if (std::filesystem::is_regular_file(picture.diskFile, ec)) continue;
+            std::filesystem::create_directories(diskFolder, ec);
+        }
+        picture.path = path;
+        picture.width = w;
+        picture.height = h;
+        picture.raster = RunInBackground([text = picture.text, file = picture.diskFile, w, h] {
+            AheadRaster r;
+            r.surface = RasteriseText(text, w, h);
+            r.kept = r.surface && !file.empty() && WriteDiskFile(file, TextHash(text), r.surface);
+            return r;
+        });
+        std::lock_guard<std::mutex> hold(gAheadLock);
+        gAhead.push_back(std::move(picture));
+    }
+}
+
+void SpriteCache::DropAhead() {
+    std::vector<AheadPicture> dropped;
+    {
+        std::lock_guard<std::mutex> hold(gAheadLock);
+        dropped.swap(gAhead);
+    }
+    for (AheadPicture& p : dropped) Free(p);
+}
+
+size_t SpriteCache::aheadCount() {
+    std::lock_guard<std::mutex> hold(gAheadLock);
+    return gAhead.size();
+}
 
 SpriteCache::SpriteCache(SDL_Renderer* renderer, std::string contentDir)
     : renderer_(renderer), contentDir_(std::move(contentDir)), previous_(gCurrent) {
@@ -129,6 +285,7 @@ SpriteCache::SpriteCache(SDL_Renderer* renderer, std::string contentDir)
 
 SpriteCache::~SpriteCache() {
     Clear();
+    if (renderer_) DropAhead();
     if (placeholder_) SDL_DestroyTexture(placeholder_);
     if (gCurrent == this) gCurrent = previous_;
 }
@@ -152,10 +309,7 @@ const SpriteInfo& SpriteCache::Info(const std::string& name) {
     std::string base = contentDir_ + "/sprites/" + name;
     info.path = base + ".svg";
     if (SafeSpriteName(name) && IsFile(base + ".svg")) {
-        std::ifstream in(base + ".svg", std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        std::string text = ss.str();
+        std::string text = ReadText(base + ".svg");
         info.found = !text.empty();
         info.vector = true;
         SvgSize(text, info.width, info.height);
@@ -238,18 +392,6 @@ SpriteCache::Texture SpriteCache::Placeholder() {
     return {placeholder_, 16, 16, true};
 }
 
-namespace {
-constexpr char kRasterMagic[8] = {'G', 'P', 'R', 'G', 'B', 'A', '1', '\0'};
-
-uint64_t TextHash(const std::string& text) {
-    uint64_t h = 1469598103934665603ull;
-    for (unsigned char c : text) {
-        h ^= c;
-        h *= 1099511628211ull;
-    }
-    return h;
-}
-}  // namespace
 
 void SpriteCache::SetDiskCache(const std::string& folder, size_t maxBytes) {
     diskDir_ = folder;
@@ -261,10 +403,10 @@ void SpriteCache::SetDiskCache(const std::string& folder, size_t maxBytes) {
     }
 }
 
-std::string SpriteCache::DiskFile(uint64_t hash, int w, int h) const {
+std::string SpriteCache::DiskFile(const std::string& folder, uint64_t hash, int w, int h) {
     char name[64];
     std::snprintf(name, sizeof name, "%016llx-%dx%d.rgba", static_cast<unsigned long long>(hash), w, h);
-    return Paths::Join(diskDir_, name);
+    return Paths::Join(folder, name);
 }
 
 // A cached rasterisation: magic, width, height, hash of the SVG text, then RGBA rows. The file
@@ -303,32 +445,11 @@ SDL_Texture* SpriteCache::ReadDiskCache(const std::string& file, uint64_t hash) 
 bool SpriteCache::OnDisk(const SpriteInfo& info, int w, int h) {
     if (diskDir_.empty() || size_t(w) * size_t(h) * 4 < kLargeTexture) return false;
     std::error_code ec;
-    return std::filesystem::is_regular_file(DiskFile(TextHash(svgText_[info.path]), w, h), ec);
+    return std::filesystem::is_regular_file(DiskFile(diskDir_, TextHash(svgText_[info.path]), w, h), ec);
 }
 
-// Written under a temporary name and renamed, so a half-written file is never read.
 void SpriteCache::WriteDiskCache(const std::string& file, uint64_t hash, SDL_Surface* surface) {
-    SDL_Surface* rgba = surface->format->format == SDL_PIXELFORMAT_RGBA32
-                            ? surface
-                            : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-    if (!rgba) return;
-    const std::string tmp = file + ".tmp";
-    bool ok = false;
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        const uint32_t w = uint32_t(rgba->w), h = uint32_t(rgba->h);
-        out.write(kRasterMagic, 8);
-        out.write(reinterpret_cast<const char*>(&w), 4);
-        out.write(reinterpret_cast<const char*>(&h), 4);
-        out.write(reinterpret_cast<const char*>(&hash), 8);
-        for (uint32_t y = 0; y < h; ++y)
-            out.write(static_cast<const char*>(rgba->pixels) + size_t(y) * rgba->pitch, std::streamsize(w) * 4);
-        ok = bool(out.flush());
-    }
-    if (rgba != surface) SDL_FreeSurface(rgba);
-    std::error_code ec;
-    if (ok) std::filesystem::rename(tmp, file, ec);
-    if (!ok || ec) std::filesystem::remove(tmp, ec);
+    WriteDiskFile(file, hash, surface);
     PruneDiskCache();
 }
 
@@ -358,18 +479,24 @@ SDL_Surface* SpriteCache::RasteriseSvg(const SpriteInfo& info, int w, int h, SDL
     const uint64_t hash = cached ? TextHash(text) : 0;
     std::string file;
     if (cached) {
-        file = DiskFile(hash, w, h);
+        file = DiskFile(diskDir_, hash, w, h);
         if ((fromDisk = ReadDiskCache(file, hash))) {
             ++diskHits_;
             return nullptr;
         }
     }
-    SDL_Surface* surface = nullptr;
-    if (SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()))) {
-        if (const media::ImageApi* img = Images()) surface = img->LoadSizedSVG_RW(rw, w, h);
-        SDL_RWclose(rw);
+    bool kept = false;
+    SDL_Surface* surface = TakeAhead(info.path, text, w, h, file, kept);
+    if (surface)
+        ++aheadHits_;
+    else
+        surface = RasteriseText(text, w, h);
+    if (surface && cached) {
+        if (kept)
+            PruneDiskCache();
+        else
+            WriteDiskCache(file, hash, surface);
     }
-    if (surface && cached) WriteDiskCache(file, hash, surface);
     return surface;
 }
 
@@ -423,6 +550,8 @@ void SpriteCache::Evict() {
 }
 
 void SpriteCache::DropUnusedSince(uint64_t frame, size_t minBytes) {
+    // What was rasterised ahead for the start and not taken by now, the start did not draw.
+    DropAhead();
     for (auto it = textures_.begin(); it != textures_.end();) {
         auto next = std::next(it);
         if (it->second.lastFrame < frame && it->second.bytes >= minBytes) Drop(it);

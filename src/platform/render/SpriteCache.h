@@ -11,6 +11,12 @@
 // stamped with the SVG's text and the size) so the next start draws its first frame without
 // rasterising them again; the folder is kept under a size limit, the least recently used going.
 //
+// A start can have the large pictures of its first frame rasterised on other threads before
+// any cache or renderer exists (while the window opens): RasteriseAhead. A cache asked for one
+// of them at the same size, from the same SVG text, takes that picture instead of drawing it
+// again (the same rasteriser with the same input: the same pixels); one asked at another size
+// is rasterised as usual, and the ones never asked for are dropped once the scene has settled.
+//
 // A picture that is on the draw list but not seen this frame (faded out, waiting to fade in) is
 // not rasterised before the frame is shown: Defer notes it, and WarmUp rasterises what was
 // noted after the frame, a few milliseconds at a time, so it is ready when it appears.
@@ -24,6 +30,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -69,6 +76,22 @@ class SpriteCache {
     size_t WarmUp(double seconds);
     size_t deferredCount() const { return deferred_.size(); }
 
+    // A sprite a start expects to draw, at about this many pixels (as Get would be asked).
+    struct Expected {
+        std::string name;
+        float pixelWidth = 0, pixelHeight = 0;
+    };
+    // Starts rasterising the large SVG pictures among `expected` (of `contentDir`'s sprites), each
+    // on a thread of its own, which also keeps it in the disk cache folder `diskFolder` ("" for
+    // none); small or possibly flat ones are left to Get, and so are those the folder already
+    // has. Waits for nothing.
+    static void RasteriseAhead(const std::string& contentDir, const std::string& diskFolder,
+                               const std::vector<Expected>& expected);
+    // Drops the pictures rasterised ahead that no cache has taken (waiting for those under way).
+    static void DropAhead();
+    // How many pictures rasterised ahead are still waiting to be taken.
+    static size_t aheadCount();
+
     // The size bucket a wanted pixel size falls in (the next step of the series 16, 23, 32...).
     static int Bucket(float pixels);
 
@@ -88,6 +111,8 @@ class SpriteCache {
     void SetDiskCache(const std::string& folder, size_t maxBytes);
     // For tests: how many rasterisations were read back from the disk cache.
     int diskHits() const { return diskHits_; }
+    // For tests: how many rasterisations were taken from RasteriseAhead.
+    int aheadHits() const { return aheadHits_; }
 
     // Called by the renderer at the start of every drawn frame: what the last frame noted for
     // warming up is forgotten, the new frame notes what it still needs.
@@ -126,7 +151,7 @@ class SpriteCache {
     bool IsUniform(SpriteInfo& info);
     // A new picture, or (fromDisk) the texture of the one kept on disk.
     SDL_Surface* RasteriseSvg(const SpriteInfo& info, int w, int h, SDL_Texture*& fromDisk);
-    std::string DiskFile(uint64_t hash, int w, int h) const;
+    static std::string DiskFile(const std::string& folder, uint64_t hash, int w, int h);
     SDL_Texture* ReadDiskCache(const std::string& file, uint64_t hash);
     bool OnDisk(const SpriteInfo& info, int w, int h);
     void WriteDiskCache(const std::string& file, uint64_t hash, SDL_Surface* surface);
@@ -145,6 +170,7 @@ class SpriteCache {
     uint64_t frame_ = 0;
     int rasterCount_ = 0;
     int diskHits_ = 0;
+    int aheadHits_ = 0;
     std::string diskDir_;
     size_t diskMax_ = 0;
     SpriteCache* previous_ = nullptr;

@@ -24,20 +24,24 @@ void SpriteRenderer::Describe(Fields& f) {
 }
 
 Vec2 SpriteRenderer::DrawSize() const {
+    if (size.x > 0 && size.y > 0) return size;
+    Vec2 own{1, 1};
+    if (SpriteCache* cache = SpriteCache::Current(); cache && !sprite.empty()) own = OwnSize(cache->Info(sprite));
+    return DrawSizeFor(size, own);
+}
+
+Vec2 SpriteRenderer::OwnSize(const SpriteInfo& info) {
+    return {info.width / 100.0f, info.height / 100.0f};
+}
+
+Vec2 SpriteRenderer::DrawSizeFor(Vec2 size, Vec2 own) {
     Vec2 s = size;
-    if (s.x <= 0 || s.y <= 0) {
-        Vec2 own{1, 1};
-        if (SpriteCache* cache = SpriteCache::Current(); cache && !sprite.empty()) {
-            const SpriteInfo& info = cache->Info(sprite);
-            own = {info.width / 100.0f, info.height / 100.0f};
-        }
-        if (s.x <= 0 && s.y <= 0)
-            s = own;
-        else if (s.x <= 0)
-            s.x = own.y > 0 ? s.y * own.x / own.y : s.y;  // one side given: keep the aspect
-        else
-            s.y = own.x > 0 ? s.x * own.y / own.x : s.x;
-    }
+    if (s.x <= 0 && s.y <= 0)
+        s = own;
+    else if (s.x <= 0)
+        s.x = own.y > 0 ? s.y * own.x / own.y : s.y;  // one side given: keep the aspect
+    else if (s.y <= 0)
+        s.y = own.x > 0 ? s.x * own.y / own.x : s.x;
     return s;
 }
 

@@ -13,6 +13,8 @@
 
 namespace gp {
 
+struct SpriteInfo;
+
 class SpriteRenderer : public Component, public Fadeable {
     GP_COMPONENT(SpriteRenderer)
   public:
@@ -35,6 +37,10 @@ class SpriteRenderer : public Component, public Fadeable {
 
     // The drawn size in the object's local units.
     Vec2 DrawSize() const;
+    // The drawn size for a `size` field (a side of 0: from `own`, keeping its aspect) and the
+    // sprite's own size in world units; that own size of a sprite.
+    static Vec2 DrawSizeFor(Vec2 size, Vec2 own);
+    static Vec2 OwnSize(const SpriteInfo& info);
     // The drawn rectangle in local units (lower-left corner and size).
     Rect LocalRect() const;
     // The axis-aligned box around the drawn sprite in world units.
