@@ -87,6 +87,9 @@ bool Application::Init(std::string& error) {
     // Only now, after SDL has started and the launch has started its threads: either waits
     // while a library is being opened.
     media::Preload();
+    // The sound device opens while the window does (a window's game plays sound; a headless one
+    // has no device).
+    if (options_.audio && !options_.headless) AudioManager::OpenDeviceEarly();
     Input::Get().Reset();
     prefs_ = std::make_unique<Preferences>(Preferences::DefaultPath());
     if (options_.headless)

@@ -114,7 +114,31 @@ RecipePreload& Preloaded() {
     static RecipePreload p;
     return p;
 }
+
+std::future<MixerOutput::Opened>& EarlyDevice() {
+    static std::future<MixerOutput::Opened> device;
+    return device;
+}
 }  // namespace
+
+void AudioManager::OpenDeviceEarly() {
+    std::future<MixerOutput::Opened>& early = EarlyDevice();
+    if (!early.valid()) early = MixerOutput::OpenInBackground();
+}
+
+MixerOutput* AudioManager::Out() {
+    if (opening_.valid()) {
+        out_ = MixerOutput::Finish(opening_.get());
+        if (out_) {
+            out_->SetEffectsLevel(masterVolume_);
+            // What rendered while the device opened gets its chunk now.
+            for (auto* set : {&sfx_, &music_, &ambiences_})
+                for (auto& [name, sound] : *set)
+                    if (sound.chunk < 0 && !sound.queued && !sound.pcm.empty()) sound.chunk = out_->AddChunk(sound.pcm);
+        }
+    }
+    return out_.get();
+}
 
 void AudioManager::PreloadRecipes(const std::string& contentDir) {
 #ifndef __EMSCRIPTEN__  // no threads in the page
@@ -168,12 +192,16 @@ bool AudioManager::Init(bool withDevice, const std::string& contentDir) {
               std::to_string(int(std::lround(renderMs_))) + " ms; " + std::to_string(jobs.size()) +
               " to render" + (cacheDir_.empty() ? "" : " (cache " + cacheDir_ + ")"));
 
-    if (withDevice) {
-        out_ = MixerOutput::Open();
+    std::future<MixerOutput::Opened>& early = EarlyDevice();
+    if (withDevice && early.valid()) {
+        opening_ = std::move(early);
+    } else {
+        if (early.valid()) MixerOutput::Finish(early.get());  // opened for nothing: closed
+        if (withDevice) out_ = MixerOutput::Open();
         if (out_) out_->SetEffectsLevel(masterVolume_);
     }
     if (!jobs.empty()) queue_ = std::make_unique<SoundRenderQueue>(std::move(jobs), cacheDir_, threaded_);
-    return HasDevice();
+    return out_ || opening_.valid();
 }
 
 void AudioManager::Accept(SoundRenderQueue::Result result) {
@@ -244,6 +272,7 @@ bool AudioManager::RenderingDone() const {
 
 void AudioManager::Shutdown() {
     queue_.reset();  // stops the worker before anything it renders for goes
+    if (opening_.valid()) MixerOutput::Finish(opening_.get());  // one still opening is closed
     out_.reset();  // halts every channel and frees the chunks before their PCM goes
     sfx_.clear();
     music_.clear();
@@ -262,6 +291,12 @@ void AudioManager::Record(AudioRequest request) {
 
 bool AudioManager::Has(SoundSet set, const std::string& name) const {
     return SetOf(set).count(name) > 0;
+}
+
+bool AudioManager::OnDevice(SoundSet set, const std::string& name) const {
+    const auto& sounds = SetOf(set);
+    const auto it = sounds.find(name);
+    return out_ && it != sounds.end() && it->second.chunk >= 0;
 }
 
 std::vector<std::string> AudioManager::Names(SoundSet set) const {
@@ -313,7 +348,7 @@ void AudioManager::PlaySfx(const std::string& name, float volume, float pitch) {
         Log::WarnOnce("audio:sfx:" + name, "audio: no sound effect '" + name + "'");
         return;
     }
-    if (!out_ || !std::isfinite(volume) || volume <= 0.0f) return;
+    if (!std::isfinite(volume) || volume <= 0.0f || !Out()) return;
     Sound* sound = Ready(SoundSet::Sfx, name);  // an effect not rendered yet is rendered now
     if (!sound) return;
     pitch = Sanitized(pitch, 0.25f, 4.0f, 1.0f);
@@ -391,7 +426,7 @@ void AudioManager::PlayMusic(const std::string& track, float crossFadeSeconds) {
     if (slots_[slot].active && out_) out_->Halt(channels[slot]);
     slots_[slot] = MusicSlot{track, rate == 0.0f ? 1.0f : 0.0f, 1.0f, rate, true};
     current_ = slot;
-    if (!out_) return;
+    if (!Out()) return;
     if (it->second.queued) {
         // Still rendering: its fade runs on, and the loop starts as soon as the track is ready.
         if (queue_) queue_->Prioritise("music/" + track);
@@ -441,7 +476,7 @@ void AudioManager::ApplyAmbienceVolume() {
 void AudioManager::StartAmbienceLoop() {
     ambience_.running = true;
     ambience_.paused = false;
-    if (!out_) return;
+    if (!Out()) return;
     const Sound& sound = ambiences_.at(ambience_.name);
     if (sound.queued) {
         if (queue_) queue_->Prioritise("ambience/" + ambience_.name);

@@ -17,16 +17,17 @@
 // behaves the same. Every request is kept in a short history that tests read and clear.
 // A missing sound is logged once and otherwise ignored; no call here throws.
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/audio/SoundRenderQueue.h"
+#include "platform/audio/sdl/MixerOutput.h"
 
 namespace gp {
 
-class MixerOutput;
 
 // The three kinds of rendered sound.
 enum class SoundSet { Sfx, Music, Ambience };
@@ -52,9 +53,16 @@ class AudioManager {
     AudioManager& operator=(const AudioManager&) = delete;
 
     // Reads every recipe under contentDir/audio, queues them for rendering and, when withDevice
-    // is true, opens the sound device (SDL2_mixer). Returns whether a device is in use. Calling
-    // it again starts afresh.
+    // is true, opens the sound device (SDL2_mixer), or takes the one OpenDeviceEarly is opening.
+    // Returns whether a device is in use, or is being opened (HasDevice tells once it is).
+    // Calling it again starts afresh.
     bool Init(bool withDevice, const std::string& contentDir);
+    // Begins opening the sound device for the next Init with a device, the slow part on another
+    // thread (called early in the start, so the device opens while the window does). The first
+    // sound that must play waits for it; until then nothing can be playing, so the levels and
+    // stops that come before change nothing, and the sounds rendered by then get the device's
+    // chunks when it arrives.
+    static void OpenDeviceEarly();
     // Starts reading and checking the recipes under contentDir/audio on another thread, for
     // the next Init of the same folder (called early in the start; nothing while one is
     // under way).
@@ -114,9 +122,11 @@ class AudioManager {
     float MasterVolume() const { return masterVolume_; }
 
     // Whether a sound device is in use.
-    bool HasDevice() const { return out_ != nullptr; }
+    bool HasDevice() { return Out() != nullptr; }
     // Whether a sound of that name was rendered.
     bool Has(SoundSet set, const std::string& name) const;
+    // Whether the device holds that rendered sound, ready to play it.
+    bool OnDevice(SoundSet set, const std::string& name) const;
     // Names of every rendered sound of a kind, sorted.
     std::vector<std::string> Names(SoundSet set) const;
     // The rendered sound (interleaved 16-bit stereo at 44.1 kHz), rendered now if it was still
@@ -137,6 +147,10 @@ class AudioManager {
     static constexpr float kAmbienceFade = 0.6f;
 
   private:
+    // The device, waiting for it if it is still being opened: for what starts a sound. What only
+    // changes or stops sounds playing reads out_, which is empty until then.
+    MixerOutput* Out();
+
     struct Sound {
         std::vector<int16_t> pcm;
         int chunk = -1;
@@ -185,6 +199,7 @@ class AudioManager {
     float masterVolume_ = 1.0f;
     std::vector<AudioRequest> history_;
     std::unique_ptr<MixerOutput> out_;
+    std::future<MixerOutput::Opened> opening_;  // the device opened early, until Out takes it
     std::unique_ptr<SoundRenderQueue> queue_;
     std::string cacheDir_;
 #ifdef __EMSCRIPTEN__

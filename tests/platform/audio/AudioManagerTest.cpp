@@ -259,3 +259,48 @@ TEST(AudioManagerDevice, PlaysThroughTheMixerWhenADeviceOpens) {
     EXPECT_FALSE(audio.HasDevice());
     gp::Log::SetQuiet(false);
 }
+
+// A device opened early (while the window opens) plays as one opened at Init: the sounds that
+// rendered while it was opening are on it once it has come, and what is asked for then plays
+// as it would have.
+TEST(AudioManagerDevice, ADeviceOpenedEarlyPlaysAsOneOpenedAtInit) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    gp::Log::SetQuiet(true);
+    struct Seen {
+        bool device = false, blip = false, a = false, air = false, looping = false;
+        float level = -1;
+        size_t requests = 0;
+    };
+    Seen seen[2];
+    for (int early = 0; early < 2; ++early) {
+        gp::AudioManager audio;
+        audio.SetBackgroundRendering(false);  // one sound a frame, in Update
+        if (early) gp::AudioManager::OpenDeviceEarly();
+        audio.Init(true, audiotest::FixtureDir() + "/good");
+        for (int i = 0; i < 10 && !audio.RenderingDone(); ++i) audio.Update(1.0f / 60.0f);
+        EXPECT_TRUE(audio.RenderingDone());
+        audio.PlayMusic("a", 0.5f);
+        audio.PlaySfx("blip", 1.0f);
+        for (int i = 0; i < 20; ++i) audio.Update(1.0f / 60.0f);
+        Seen& s = seen[early];
+        s.device = audio.HasDevice();
+        s.blip = audio.OnDevice(gp::SoundSet::Sfx, "blip");
+        s.a = audio.OnDevice(gp::SoundSet::Music, "a");
+        s.air = audio.OnDevice(gp::SoundSet::Ambience, "air");
+        s.looping = audio.IsMusicLooping("a");
+        s.level = audio.MusicLevel("a");
+        s.requests = audio.History().size();
+        audio.Shutdown();
+    }
+    gp::Log::SetQuiet(false);
+    if (!seen[0].device) GTEST_SKIP() << "no audio device could be opened here";
+    for (const Seen& s : seen) {
+        EXPECT_TRUE(s.device);
+        EXPECT_TRUE(s.blip);
+        EXPECT_TRUE(s.a);
+        EXPECT_TRUE(s.air) << "a sound rendered before anything played is on the device too";
+        EXPECT_TRUE(s.looping);
+    }
+    EXPECT_FLOAT_EQ(seen[1].level, seen[0].level);
+    EXPECT_EQ(seen[1].requests, seen[0].requests);
+}

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/audio/StereoBuffer.h"
+#include "platform/system/Background.h"
 #include "platform/system/Log.h"
 #include "platform/system/SharedLibrary.h"
 
@@ -64,34 +65,67 @@ const MixerApi& Mixer() {
 }
 }  // namespace
 
-std::unique_ptr<MixerOutput> MixerOutput::Open() {
+namespace {
+// Starts SDL's audio unless it runs already; false, with the reason in `opened.why`, when it cannot.
+bool StartSdlAudio(MixerOutput::Opened& opened) {
+    if (SDL_WasInit(SDL_INIT_AUDIO)) return true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        opened.why = std::string("audio: no sound device (") + SDL_GetError() + "), playing silently";
+        return false;
+    }
+    opened.startedSdlAudio = true;
+    return true;
+}
+}  // namespace
+
+MixerOutput::Opened MixerOutput::OpenDevice(Opened opened) {
     const MixerApi& mix = Mixer();
     if (!mix.ok) {
-        Log::Warn("audio: the sound mixer library cannot be loaded (" + mix.error + "), playing silently");
-        return nullptr;
-    }
-    std::unique_ptr<MixerOutput> out(new MixerOutput());
-    if (!SDL_WasInit(SDL_INIT_AUDIO)) {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            Log::Warn(std::string("audio: no sound device (") + SDL_GetError() + "), playing silently");
-            return nullptr;
-        }
-        out->startedSdlAudio_ = true;
+        opened.why = "audio: the sound mixer library cannot be loaded (" + mix.error + "), playing silently";
+        return opened;
     }
     // No format changes allowed: SDL converts if the hardware differs, so our 44.1 kHz 16-bit
     // stereo chunks always play at the right speed.
     if (mix.OpenAudioDevice(kAudioRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
-        Log::Warn(std::string("audio: cannot open the sound device (") + SDL_GetError() +
-                  "), playing silently");
-        if (out->startedSdlAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        out->startedSdlAudio_ = false;
-        return nullptr;
+        opened.why = std::string("audio: cannot open the sound device (") + SDL_GetError() + "), playing silently";
+        return opened;
     }
     mix.AllocateChannels(kReservedChannels + kSfxChannels);
     mix.ReserveChannels(kReservedChannels);
     mix.GroupChannels(kReservedChannels, kReservedChannels + kSfxChannels - 1, 1);
-    out->effectVolume_.assign(kSfxChannels, 1.0f);
-    return out;
+    opened.out.reset(new MixerOutput());
+    opened.out->effectVolume_.assign(kSfxChannels, 1.0f);
+    opened.out->startedSdlAudio_ = opened.startedSdlAudio;  // it stops SDL's audio when it goes
+    opened.startedSdlAudio = false;
+    return opened;
+}
+
+std::unique_ptr<MixerOutput> MixerOutput::Open() {
+    Opened opened;
+    if (StartSdlAudio(opened)) opened = OpenDevice(std::move(opened));
+    return Finish(std::move(opened));
+}
+
+std::future<MixerOutput::Opened> MixerOutput::OpenInBackground() {
+    Opened opened;
+    if (!StartSdlAudio(opened)) {
+        std::promise<Opened> failed;
+        failed.set_value(std::move(opened));
+        return failed.get_future();
+    }
+    return RunInBackground([started = opened.startedSdlAudio] {
+        Opened begun;
+        begun.startedSdlAudio = started;
+        return OpenDevice(std::move(begun));
+    });
+}
+
+std::unique_ptr<MixerOutput> MixerOutput::Finish(Opened opened) {
+    if (!opened.out) {
+        Log::Warn(opened.why);
+        if (opened.startedSdlAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    return std::move(opened.out);
 }
 
 MixerOutput::~MixerOutput() {

@@ -3,7 +3,9 @@
 // into mixer chunks and plays them on channels. The audio manager is its only user; nothing here
 // exposes an SDL type.
 #include <cstdint>
+#include <future>
 #include <memory>
+#include <string>
 #include <vector>
 
 struct Mix_Chunk;
@@ -22,6 +24,19 @@ class MixerOutput {
 
     // Opens the device (44.1 kHz, 16-bit stereo); nullptr, with a logged reason, when it cannot.
     static std::unique_ptr<MixerOutput> Open();
+
+    // A device opened on another thread, or why not, until Finish takes it.
+    struct Opened {
+        std::unique_ptr<MixerOutput> out;
+        std::string why;
+        bool startedSdlAudio = false;  // for nothing, when there is no device
+    };
+    // Begins opening the device: SDL's audio starts here, on the calling thread (SDL's parts
+    // must not be started from two threads at once), and the mixer library and the device, which
+    // take a while, open on a thread of their own. Nothing is logged there.
+    static std::future<Opened> OpenInBackground();
+    // On the thread that uses the device: the device, or nullptr with the reason logged.
+    static std::unique_ptr<MixerOutput> Finish(Opened opened);
     ~MixerOutput();
     MixerOutput(const MixerOutput&) = delete;
     MixerOutput& operator=(const MixerOutput&) = delete;
@@ -44,6 +59,7 @@ class MixerOutput {
 
   private:
     MixerOutput() = default;
+    static Opened OpenDevice(Opened opened);
     std::vector<Mix_Chunk*> chunks_;
     std::vector<float> effectVolume_;  // per effect channel, before the effects level
     float effectsLevel_ = 1.0f;
