@@ -12,6 +12,7 @@
 
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/Paths.h"
+#include "platform/system/Background.h"
 #include "platform/system/Log.h"
 
 namespace game {
@@ -489,7 +490,7 @@ void Database::Preload(const std::string& dbFolder) {
     Preloading& p = Preloaded();
     if (p.tables.valid()) return;  // one is on its way already
     p.folder = dbFolder;
-    p.tables = std::async(std::launch::async, [dbFolder] {
+    p.tables = gp::RunInBackground([dbFolder] {
         auto db = std::make_unique<Database>();
         db->Read(dbFolder);
         return db;

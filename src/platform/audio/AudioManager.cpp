@@ -16,6 +16,7 @@
 #include "platform/audio/StereoBuffer.h"
 #include "platform/audio/Synth.h"
 #include "platform/audio/sdl/MixerOutput.h"
+#include "platform/system/Background.h"
 #include "platform/system/Log.h"
 
 namespace gp {
@@ -146,12 +147,9 @@ void AudioManager::PreloadRecipes(const std::string& contentDir) {
     RecipePreload& p = Preloaded();
     std::lock_guard<std::mutex> hold(p.lock);
     if (p.reads.valid() && p.root == root) return;  // already under way
-    try {
-        p.reads = std::async(std::launch::async, &ReadRecipes, root);
-        p.root = root;
-    } catch (const std::system_error&) {
-        // No thread to spare: Init reads the recipes.
-    }
+    // With no thread to spare, Init reads the recipes.
+    p.reads = RunInBackground([root] { return ReadRecipes(root); });
+    p.root = root;
 #endif
 }
 

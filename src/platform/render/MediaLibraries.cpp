@@ -1,12 +1,12 @@
 #include "platform/render/MediaLibraries.h"
 
+#include "platform/system/Background.h"
 #include "platform/system/SharedLibrary.h"
 
 #ifndef __EMSCRIPTEN__
 #include <atomic>
 #include <future>
 #include <mutex>
-#include <system_error>
 #endif
 
 namespace gp::media {
@@ -68,13 +68,7 @@ const Apis& Loaded() {
 
 void Preload() {
 #ifndef __EMSCRIPTEN__
-    std::call_once(gStarted, [] {
-        try {
-            gOpening = std::async(std::launch::async, &Open).share();
-        } catch (const std::system_error&) {
-            gOpening = std::async(std::launch::deferred, &Open).share();  // no thread to spare: on first use
-        }
-    });
+    std::call_once(gStarted, [] { gOpening = RunInBackground(&Open).share(); });
 #endif
 }
 

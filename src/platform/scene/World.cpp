@@ -13,6 +13,7 @@
 
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/storage/JsonDepth.h"
+#include "platform/system/Background.h"
 #include "platform/system/Log.h"
 #include "platform/tween/Tweens.h"
 
@@ -132,12 +133,10 @@ void World::PreloadTemplates(const std::string& contentDir, std::vector<std::str
     TemplatePreload& p = Preloaded();
     std::lock_guard<std::mutex> hold(p.lock);
     if (p.parsed.valid() && p.contentDir == contentDir) return;  // already under way
-    try {
-        p.parsed = std::async(std::launch::async, &ReadTemplateTree, contentDir, std::move(roots));
-        p.contentDir = contentDir;
-    } catch (const std::system_error&) {
-        // No thread to spare: the templates are read when they are first used.
-    }
+    // With no thread to spare, the templates are read when they are first used.
+    p.parsed = RunInBackground(
+        [contentDir, roots = std::move(roots)] { return ReadTemplateTree(contentDir, roots); });
+    p.contentDir = contentDir;
 #endif
 }
 

@@ -8,6 +8,8 @@
 #include <future>
 #include <memory>
 
+#include "platform/system/Background.h"
+
 namespace gp {
 
 Cipher::Cipher(std::string_view password, std::span<const std::uint8_t> salt,
@@ -34,7 +36,7 @@ void Cipher::Prepare() {
 #ifdef __EMSCRIPTEN__
     return;  // no threads in the page
 #endif
-    static std::future<void> prepared = std::async(std::launch::async, [] {
+    static std::future<void> prepared = RunInBackground([] {
         OPENSSL_init_crypto(OPENSSL_INIT_ADD_ALL_CIPHERS | OPENSSL_INIT_ADD_ALL_DIGESTS | OPENSSL_INIT_LOAD_CONFIG,
                             nullptr);
         EVP_MD_free(EVP_MD_fetch(nullptr, "SHA1", nullptr));

@@ -48,8 +48,10 @@ TEST(RasteriseAheadTest, APictureRasterisedAheadIsTheOneTheCacheRasterisesItself
         const char* sprite;
         float width, height;
     };
-    const Case cases[] = {{"place/Home_bg", 1440, 720},         {"place/Home_bg", 2160, 1080},
-                          {"place/Farm_bg", 1440, 720},         {"place/home_house", 700, 560},
+    const Case cases[] = {{"place/Home_bg", 1440, 720},
+                          {"place/Home_bg", 2160, 1080},
+                          {"place/Farm_bg", 1440, 720},
+                          {"place/home_house", 700, 560},
                           {"place/market_bakery", 640, 640}};
     SDL_Init(0);
     const std::string content = gp::Paths::ContentDir();
@@ -75,15 +77,16 @@ TEST(RasteriseAheadTest, OnlyLargePicturesNotOnDiskAreRasterisedAheadAndTheRestA
     const std::string content = gp::Paths::ContentDir();
     gp::SpriteCache::RasteriseAhead(content, "",
                                     {{"place/Home_bg", 1440, 720},
-                                     {"place/Home_bg", 1440, 720},     // the same again
-                                     {"place/Home_bg", 100, 50},       // small: drawn when asked
+                                     {"place/Home_bg", 1440, 720},  // the same again
+                                     {"place/Home_bg", 100, 50},    // small: drawn when asked
                                      {"place/no_such_picture", 1440, 720}});
     EXPECT_EQ(gp::SpriteCache::aheadCount(), 1u);
     {
         int hits = -1;
         TexturePixels(content, "place/Home_bg", 2160, 1080, hits);  // another size
         EXPECT_EQ(hits, 0);
-        EXPECT_EQ(gp::SpriteCache::aheadCount(), 0u) << "a drawing cache drops what it has not taken when it goes";
+        EXPECT_EQ(gp::SpriteCache::aheadCount(), 0u)
+            << "a drawing cache drops what it has not taken when it goes";
     }
 
     // A start whose disk cache already has the picture reads it back instead.
@@ -101,7 +104,8 @@ TEST(RasteriseAheadTest, OnlyLargePicturesNotOnDiskAreRasterisedAheadAndTheRestA
         SDL_FreeSurface(target);
     }
     ASSERT_EQ(disk.Entries().size(), 1u);
-    gp::SpriteCache::RasteriseAhead(content, disk.Path(), {{"place/Home_bg", 1440, 720}, {"place/Farm_bg", 1440, 720}});
+    gp::SpriteCache::RasteriseAhead(content, disk.Path(),
+                                    {{"place/Home_bg", 1440, 720}, {"place/Farm_bg", 1440, 720}});
     EXPECT_EQ(gp::SpriteCache::aheadCount(), 1u) << "only the picture that is not on disk";
     gp::SpriteCache::DropAhead();
     EXPECT_EQ(gp::SpriteCache::aheadCount(), 0u);
@@ -125,19 +129,32 @@ TEST(ScenePicturesTest, TheSpritesOfASceneFileAtThePixelSizeTheCameraDrawsThem) 
     };
     Write(content.File("scenes/S.json"),
           "{\"objects\": ["
-          "{\"name\": \"Plain\", " + sprite("") + "},"
-          "{\"name\": \"Rig\", \"position\": [3, 3], \"children\": [{\"name\": \"Cam\", \"components\": "
-          "[{\"type\": \"Camera\", \"orthographicSize\": 4}]}]},"
-          "{\"name\": \"Sized\", " + sprite(", \"size\": [2, 0]") + "},"
-          "{\"name\": \"Parent\", \"scale\": [2, 3], \"children\": [{\"name\": \"Child\", \"scale\": [0.5, 1], " +
-              sprite(", \"size\": [1, 1]") + "}]},"
-          "{\"name\": \"Hidden\", \"active\": false, " + sprite("") + "},"
-          "{\"name\": \"Turned\", \"rotation\": 30, " + sprite("") + "},"
-          "{\"name\": \"Built\", \"template\": \"x\", " + sprite("") + "},"
-          "{\"name\": \"Off\", \"components\": [{\"type\": \"SpriteRenderer\", \"enabled\": false, "
-          "\"sprite\": \"t/wide\"}]},"
-          "{\"name\": \"Missing\", \"components\": [{\"type\": \"SpriteRenderer\", \"sprite\": \"t/none\"}]}"
-          "]}");
+          "{\"name\": \"Plain\", " +
+              sprite("") +
+              "},"
+              "{\"name\": \"Rig\", \"position\": [3, 3], \"children\": [{\"name\": \"Cam\", \"components\": "
+              "[{\"type\": \"Camera\", \"orthographicSize\": 4}]}]},"
+              "{\"name\": \"Sized\", " +
+              sprite(", \"size\": [2, 0]") +
+              "},"
+              "{\"name\": \"Parent\", \"scale\": [2, 3], \"children\": [{\"name\": \"Child\", \"scale\": "
+              "[0.5, 1], " +
+              sprite(", \"size\": [1, 1]") +
+              "}]},"
+              "{\"name\": \"Hidden\", \"active\": false, " +
+              sprite("") +
+              "},"
+              "{\"name\": \"Turned\", \"rotation\": 30, " +
+              sprite("") +
+              "},"
+              "{\"name\": \"Built\", \"template\": \"x\", " +
+              sprite("") +
+              "},"
+              "{\"name\": \"Off\", \"components\": [{\"type\": \"SpriteRenderer\", \"enabled\": false, "
+              "\"sprite\": \"t/wide\"}]},"
+              "{\"name\": \"Missing\", \"components\": [{\"type\": \"SpriteRenderer\", \"sprite\": "
+              "\"t/none\"}]}"
+              "]}");
     Write(content.File("scenes/NoCamera.json"), "{\"objects\": [{\"name\": \"Plain\", " + sprite("") + "}]}");
 
     struct Case {
