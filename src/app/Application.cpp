@@ -112,12 +112,16 @@ bool Application::Init(std::string& error) {
     const std::string scene = options_.scene.empty() ? hooks_->FirstScene(firstScene_) : options_.scene;
 #ifndef __EMSCRIPTEN__
     const std::string spriteDiskCache = Paths::Join(Paths::CacheDir(), "sprites");
-    // The first scene's large pictures are rasterised on other threads while the window opens,
-    // at the size it is asked for (one that opens at another size draws them as usual). Not
-    // full screen, whose size is not known yet, and not in the browser, which has no threads.
+    // The first scene's large pictures are found and rasterised on other threads while the
+    // window opens, at the size it is asked for (one that opens at another size draws them as
+    // usual). Not full screen, whose size is not known yet, and not in the browser, which has
+    // no threads.
     if (options_.rasteriseAhead && !config.fullscreen)
-        SpriteCache::RasteriseAhead(contentDir_, spriteDiskCache,
-                                    ScenePictures(contentDir_, scene, config.width, config.height));
+        SpriteCache::RasteriseAheadOf(
+            [content = contentDir_, scene, w = config.width, h = config.height] {
+                return ScenePictures(content, scene, w, h);
+            },
+            contentDir_, spriteDiskCache);
 #endif
     if (!platform_->Init(config, error)) {
         if (!options_.headless) error += " (try --headless)";

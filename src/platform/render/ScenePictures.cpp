@@ -60,7 +60,7 @@ bool FindCamera(const json& nodes, CameraView& view) {
 }
 
 // The sprite renderers under `nodes`, with the scale of their parents, in pixels as drawn.
-void Collect(const json& nodes, Vec2 parentScale, float ppu, SpriteCache& sizes,
+void Collect(const json& nodes, Vec2 parentScale, float ppu, const std::string& contentDir,
              std::vector<SpriteCache::Expected>& out) {
     for (const json& node : nodes) {
         if (!node.is_object() || !Active(node) || node.contains("template")) continue;
@@ -72,15 +72,15 @@ void Collect(const json& nodes, Vec2 parentScale, float ppu, SpriteCache& sizes,
             const std::string name = sr->value("sprite", std::string());
             if (!name.empty()) {
                 const Vec2 field = Pair(*sr, "size", {0, 0});
-                const SpriteInfo& info = sizes.Info(name);
-                if (info.found && info.vector) {
+                const SpriteInfo info = SpriteCache::SvgInfo(contentDir, name);
+                if (info.found) {
                     const Vec2 drawn = SpriteRenderer::DrawSizeFor(field, SpriteRenderer::OwnSize(info));
                     out.push_back({name, std::abs(drawn.x) * (std::abs(scale.x) * ppu),
                                    std::abs(drawn.y) * (std::abs(scale.y) * ppu)});
                 }
             }
         }
-        if (const json* kids = Children(node, "children")) Collect(*kids, scale, ppu, sizes, out);
+        if (const json* kids = Children(node, "children")) Collect(*kids, scale, ppu, contentDir, out);
     }
 }
 }  // namespace
@@ -101,9 +101,7 @@ std::vector<SpriteCache::Expected> ScenePictures(const std::string& contentDir, 
     view.screenWidth = static_cast<float>(screenWidth);
     view.screenHeight = static_cast<float>(screenHeight);
     if (!FindCamera(*objects, view)) return out;
-    // Sizes only: reads the sprites' files, draws nothing.
-    SpriteCache sizes(nullptr, contentDir);
-    Collect(*objects, {1, 1}, view.pixelsPerUnit(), sizes, out);
+    Collect(*objects, {1, 1}, view.pixelsPerUnit(), contentDir, out);
     return out;
 }
 

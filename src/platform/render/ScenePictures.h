@@ -7,6 +7,7 @@
 // that are active, not built from a template and not rotated along the way. What the scene's
 // components change when they start is not known here; a guess that turns out wrong costs
 // only the work of a thread, since a picture is used only when it is asked for at its size.
+// Safe on any thread: it reads files and builds nothing.
 #include <string>
 #include <vector>
 

@@ -192,6 +192,19 @@ struct AheadPicture {
 };
 std::mutex gAheadLock;
 std::vector<AheadPicture> gAhead;
+// The finding of what to rasterise ahead (RasteriseAheadOf), which registers its pictures.
+std::mutex gPlanLock;
+std::shared_future<void> gPlanning;
+
+// Waits until the pictures to rasterise ahead are known (not until they are drawn).
+void WaitForPlanning() {
+    std::shared_future<void> planning;
+    {
+        std::lock_guard<std::mutex> hold(gPlanLock);
+        planning = gPlanning;
+    }
+    if (planning.valid()) planning.wait();
+}
 
 void Free(AheadPicture& picture) {
     if (picture.raster.valid())
@@ -204,6 +217,7 @@ void Free(AheadPicture& picture) {
 SDL_Surface* TakeAhead(const std::string& path, const std::string& text, int w, int h, const std::string& diskFile,
                        bool& kept) {
     kept = false;
+    WaitForPlanning();
     AheadPicture taken;
     {
         std::lock_guard<std::mutex> hold(gAheadLock);
@@ -264,7 +278,18 @@ void SpriteCache::RasteriseAhead(const std::string& contentDir, const std::strin
     }
 }
 
+void SpriteCache::RasteriseAheadOf(std::function<std::vector<Expected>()> expect, const std::string& contentDir,
+                                   const std::string& diskFolder) {
+    std::shared_future<void> planning =
+        RunInBackground([expect = std::move(expect), contentDir, diskFolder] {
+            RasteriseAhead(contentDir, diskFolder, expect());
+        }).share();
+    std::lock_guard<std::mutex> hold(gPlanLock);
+    gPlanning = std::move(planning);
+}
+
 void SpriteCache::DropAhead() {
+    WaitForPlanning();
     std::vector<AheadPicture> dropped;
     {
         std::lock_guard<std::mutex> hold(gAheadLock);
@@ -274,6 +299,7 @@ void SpriteCache::DropAhead() {
 }
 
 size_t SpriteCache::aheadCount() {
+    WaitForPlanning();
     std::lock_guard<std::mutex> hold(gAheadLock);
     return gAhead.size();
 }
@@ -305,14 +331,10 @@ void SpriteCache::Clear() {
 const SpriteInfo& SpriteCache::Info(const std::string& name) {
     auto it = infos_.find(name);
     if (it != infos_.end()) return it->second;
-    SpriteInfo info;
-    std::string base = contentDir_ + "/sprites/" + name;
-    info.path = base + ".svg";
-    if (SafeSpriteName(name) && IsFile(base + ".svg")) {
-        std::string text = ReadText(base + ".svg");
-        info.found = !text.empty();
-        info.vector = true;
-        SvgSize(text, info.width, info.height);
+    std::string text;
+    SpriteInfo info = SvgInfo(contentDir_, name, &text);
+    const std::string base = contentDir_ + "/sprites/" + name;
+    if (info.vector) {
         svgText_[info.path] = std::move(text);
     } else if (SafeSpriteName(name) && IsFile(base + ".png")) {
         info.path = base + ".png";
@@ -329,6 +351,18 @@ const SpriteInfo& SpriteCache::Info(const std::string& name) {
     if (!info.found && !name.empty())
         Log::WarnOnce("sprite:" + name, "missing sprite \"" + name + "\" (" + base + ".svg or .png)");
     return infos_.emplace(name, std::move(info)).first->second;
+}
+
+SpriteInfo SpriteCache::SvgInfo(const std::string& contentDir, const std::string& name, std::string* text) {
+    SpriteInfo info;
+    info.path = contentDir + "/sprites/" + name + ".svg";
+    if (!SafeSpriteName(name) || !IsFile(info.path)) return info;
+    std::string read = ReadText(info.path);
+    info.found = !read.empty();
+    info.vector = true;
+    SvgSize(read, info.width, info.height);
+    if (text) *text = std::move(read);
+    return info;
 }
 
 int SpriteCache::Bucket(float pixels) {

@@ -25,6 +25,7 @@
 // new scene has drawn its first frames, the large textures that it did not draw (the last
 // place's background and scenery) are dropped.
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -61,6 +62,9 @@ class SpriteCache {
     const std::string& contentDir() const { return contentDir_; }
     // What is known about a sprite without drawing it; a missing one is logged once.
     const SpriteInfo& Info(const std::string& name);
+    // What Info knows of an SVG sprite, from its file alone (nothing logged or kept; any thread):
+    // not found when there is no SVG of that name. `text`, if given, receives the file's text.
+    static SpriteInfo SvgInfo(const std::string& contentDir, const std::string& name, std::string* text = nullptr);
 
     struct Texture {
         SDL_Texture* texture = nullptr;
@@ -87,6 +91,11 @@ class SpriteCache {
     // has. Waits for nothing.
     static void RasteriseAhead(const std::string& contentDir, const std::string& diskFolder,
                                const std::vector<Expected>& expected);
+    // The same begun on a thread of its own, which also finds what is expected (`expect`, run
+    // there: reading a scene's file costs the start a millisecond it need not wait for). What
+    // takes, counts or drops pictures waits until they are known, not until they are drawn.
+    static void RasteriseAheadOf(std::function<std::vector<Expected>()> expect, const std::string& contentDir,
+                                 const std::string& diskFolder);
     // Drops the pictures rasterised ahead that no cache has taken (waiting for those under way).
     static void DropAhead();
     // How many pictures rasterised ahead are still waiting to be taken.

@@ -71,7 +71,8 @@ TEST(RasteriseAheadTest, APictureRasterisedAheadIsTheOneTheCacheRasterisesItself
 }
 
 // Only large pictures are rasterised ahead, only once for a size, not those kept on disk, and
-// one asked for at another size is left alone until it is dropped.
+// one asked for at another size is left alone until it is dropped; the same when what to
+// rasterise is found on another thread.
 TEST(RasteriseAheadTest, OnlyLargePicturesNotOnDiskAreRasterisedAheadAndTheRestAreDropped) {
     SDL_Init(0);
     const std::string content = gp::Paths::ContentDir();
@@ -87,6 +88,16 @@ TEST(RasteriseAheadTest, OnlyLargePicturesNotOnDiskAreRasterisedAheadAndTheRestA
         EXPECT_EQ(hits, 0);
         EXPECT_EQ(gp::SpriteCache::aheadCount(), 0u)
             << "a drawing cache drops what it has not taken when it goes";
+    }
+
+    // Found on a thread of its own: what counts or takes the pictures waits until they are known.
+    gp::SpriteCache::RasteriseAheadOf(
+        [] { return std::vector<gp::SpriteCache::Expected>{{"place/Home_bg", 1440, 720}}; }, content, "");
+    EXPECT_EQ(gp::SpriteCache::aheadCount(), 1u);
+    {
+        int hits = -1;
+        TexturePixels(content, "place/Home_bg", 1440, 720, hits);
+        EXPECT_EQ(hits, 1);
     }
 
     // A start whose disk cache already has the picture reads it back instead.
