@@ -182,10 +182,22 @@ int Player::Worth(const std::string& place) {
     const auto junk = State("/junk");
     const auto piles = State("/junk_random");
     for (const std::string& area : areasAt_[place]) {
-        // The cover of a lot opens something: each piece the tools at hand clear counts.
-        if (junk.contains(area))
+        // The cover of a lot opens something: each piece the tools at hand clear counts, and
+        // much more when the goods for the construction on it are at hand (only the junk
+        // keeps it back).
+        if (junk.contains(area)) {
+            int clearable = 0;
             for (const auto& piece : junk[area])
-                if (Clearable(piece.value("name", ""), areaLevel_[area])) score += 10;
+                if (Clearable(piece.value("name", ""), areaLevel_[area])) ++clearable;
+            score += 10 * clearable;
+            if (clearable > 0)
+                for (const auto& [who, q] : OpenMainQuests()) {
+                    if (!OpensPlace(*q) || q->unlock.unlock != area) continue;
+                    bool held = true;
+                    for (const auto& it : q->item) held &= BagCount(it.item) >= it.num;
+                    if (held) score += 60;
+                }
+        }
         // A regrowing pile counts when it has come back and gives what the quests still need.
         if (piles.contains(area))
             for (const auto& piece : piles[area]) {
@@ -577,6 +589,15 @@ bool Player::HandIn(const std::string& villager) {
                 for (const auto& it : quest->item) short_ |= BagCount(it.item) - it.num < MilestoneNeed(it.item);
                 if (short_) continue;
             }
+            // What opens a place comes first: another main quest (a coop, the trough, an animal)
+            // leaves the goods that a construction on offer still needs. The tools are not held
+            // back: their levels clear the construction lots.
+            if (mainQuest && !OpensPlace(*quest) && quest->rewardType != game::NameList::RewardType::Tool &&
+                quest->name != "farmer_first_cow") {
+                bool short_ = false;
+                for (const auto& it : quest->item) short_ |= BagCount(it.item) - it.num < PlaceNeed(it.item);
+                if (short_) continue;
+            }
             if (!Tap(kUi + "Dialog/Box/QuestList/List/" + name)) continue;
             Wait(1.5f);
             const std::string buttons = kUi + "Dialog/Box/QuestBox/Box/Buttons/";
@@ -642,10 +663,62 @@ bool Player::HandIn(const std::string& villager) {
             done = true;
             break;
         }
+        if (!done) done = Redraw(villager, offered);
     }
     if (Active(kUi + "Dialog/Box/Close")) Tap(kUi + "Dialog/Box/Close");
     Wait(1.0f);
     return done;
+}
+
+// A villager's random quests stay on offer until done or cancelled, so the shop quest that sells
+// what the player runs out of (the seed of a crop a main quest asks, the hens' feed) may not be
+// among them for days. Then a random quest asking goods the player cannot spare is cancelled
+// ("Remove this request?"), and the villager draws another at once; twice a day at most.
+// True when one was cancelled.
+bool Player::Redraw(const std::string& villager, const std::vector<std::string>& offered) {
+    const game::PersonData* person = db_.FindPerson(villager);
+    auto& [day, cancels] = redraws_[villager];
+    if (day != day_) day = day_, cancels = 0;
+    if (!person || cancels >= 2) return false;
+    auto lacking = [&](const std::string& item) {
+        if (item.rfind("seed_", 0) == 0) {
+            const std::string crop = item.substr(5);
+            return BagCount(item) == 0 && Need(crop) > BagCount(crop);
+        }
+        if (item == "chicken_food") return Hens() > 0 && BagCount(item) == 0;
+        if (item == "animal_food" || item == "empty_bottle")
+            return State("/livestock").is_object() && !State("/livestock").empty() && BagCount(item) == 0;
+        return false;
+    };
+    const int friendship = State("/people/" + villager + "/friendship").get<int>();
+    bool missing = false;
+    for (const auto& set : person->quest_random)
+        if (set.requiredFriendship <= friendship)
+            for (const auto& q : set.quests)
+                missing |= q.item.size() == 1 && q.item[0].item == "token" && BagCount("token") >= q.item[0].num &&
+                           lacking(q.reward_item.item) &&
+                           std::find(offered.begin(), offered.end(), q.name) == offered.end();
+    if (!missing) return false;
+    for (const std::string& name : offered) {
+        gp::SceneObject* entry = driver_->world().Find(kUi + "Dialog/Box/QuestList/List/" + name);
+        auto* qo = entry ? entry->GetComponent<game::QuestObject>() : nullptr;
+        const game::QuestData* q = FindQuest(villager, name);
+        if (!qo || qo->isMain || !q || qo->questID < 0 || qo->questID >= static_cast<int>(q->item.size())) continue;
+        const game::QuestItem& asked = q->item[static_cast<std::size_t>(qo->questID)];
+        // A shop quest costs nothing to keep; goods the bag can spare pay the quest instead.
+        if (asked.item == "token" ||
+            BagCount(asked.item) - asked.num >= std::max(MainNeed(asked.item), MilestoneNeed(asked.item)))
+            continue;
+        if (!Active(kUi + "Dialog/Box/QuestList/List/" + name + "/Close")) continue;
+        if (std::getenv("GP_PLAYTHROUGH_LOG")) std::cerr << "    cancels " << villager << "/" << name << "\n";
+        Tap(kUi + "Dialog/Box/QuestList/List/" + name + "/Close");
+        Wait(1.0f);
+        Tap(kUi + "AlertBox/Box/Panel/OK");
+        Wait(1.0f);
+        ++cancels;
+        return true;
+    }
+    return false;
 }
 
 // Clears the junk on screen with the tool each piece needs, the lots that open something
@@ -1008,6 +1081,26 @@ int Player::MilestoneNeed(const std::string& item) {
         if (OnTheWay(q->name))
             for (const auto& it : q->item)
                 if (it.item == item) need += it.num;
+    return need;
+}
+
+bool Player::OpensPlace(const game::QuestData& quest) {
+    return quest.rewardType == game::NameList::RewardType::Construction &&
+           std::find(kPlaces.begin(), kPlaces.end(), quest.unlock.unlock) != kPlaces.end();
+}
+
+// What the constructions of places that are on offer now (friendship and earlier quest done)
+// ask for in all.
+int Player::PlaceNeed(const std::string& item) {
+    int need = 0;
+    const auto people = State("/people");
+    const auto passed = State("/passed_quest");
+    for (const auto& [who, q] : OpenMainQuests()) {
+        if (!OpensPlace(*q) || !people.contains(who) || people[who].value("friendship", 0) < q->friendship) continue;
+        if (!q->passedQuest.empty() && std::find(passed.begin(), passed.end(), q->passedQuest) == passed.end()) continue;
+        for (const auto& it : q->item)
+            if (it.item == item) need += it.num;
+    }
     return need;
 }
 

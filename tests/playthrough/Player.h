@@ -76,6 +76,7 @@ class Player {
     void TalkToVillagers();
     bool HandIn(const std::string& villager);
     bool TradeWithVisitor(const std::string& villager);
+    bool Redraw(const std::string& villager, const std::vector<std::string>& offered);
     void ClearJunk();
     void PickPlants();
     void Farm();
@@ -101,6 +102,9 @@ class Player {
     int Need(const std::string& item);
     int Hens();  // the birds of both yards
     int MilestoneNeed(const std::string& item);
+    // Whether a quest builds one of the village's places (the lots the map shows).
+    static bool OpensPlace(const game::QuestData& quest);
+    int PlaceNeed(const std::string& item);
     void ThrowTrash();
     void TakeFromChest();
     int GathersKept();
@@ -138,6 +142,7 @@ class Player {
     std::map<std::string, std::set<std::string>> areasAt_;
     std::map<std::string, int> areaLevel_;
     std::map<std::string, int> lastVisit_;
+    std::map<std::string, std::pair<int, int>> redraws_;  // per villager: the day and its cancels
     std::map<std::string, nlohmann::json> seenState_;
     std::set<std::string> onTheWay_;  // the main quests on the way to a tool or a place  // the record read since the last act
     // The junk kinds seen: the tool, the tool level of a regrowing piece and the item given.
