@@ -180,16 +180,20 @@ TEST_F(ProgressionTest, FarmingStartsAtOnceAndConstructionsOpenInTheirOrder) {
     ASSERT_TRUE(wave.count("hoe") && wave.count("wateringcan"));
     EXPECT_LE(wave.at("hoe"), 1);
     EXPECT_LE(wave.at("wateringcan"), 2);
-    // Each place of the village opens after the one before it in the arc; the home coop comes
-    // with the first places, the big coop with the farmer.
-    const std::vector<std::string> arc = {"Lakehouse", "FlowerShop", "Farmhouse",
-                                          "MarketUp",  "MarketDown", "Activities"};
+    // Each step of the arc opens after the step before it. The farmhouse and the upper market
+    // share a step: the market asks for fish and tomatoes, not the farmer's goods, and the tool
+    // level of its lot paces it. The home coop comes with the first places, the big coop with
+    // the farmer.
+    const std::vector<std::vector<std::string>> arc = {
+        {"Lakehouse"}, {"FlowerShop"}, {"Farmhouse", "MarketUp"}, {"MarketDown"}, {"Activities"}};
     for (const char* area : {"hen_area1", "hen_area2", "Farm", "Livestock"})
         ASSERT_TRUE(wave.count(area)) << area;
-    for (std::size_t i = 1; i < arc.size(); ++i) {
-        ASSERT_TRUE(wave.count(arc[i - 1]) && wave.count(arc[i])) << arc[i];
-        EXPECT_LT(wave.at(arc[i - 1]), wave.at(arc[i])) << arc[i - 1] << " should open before " << arc[i];
-    }
+    for (std::size_t i = 1; i < arc.size(); ++i)
+        for (const std::string& before : arc[i - 1])
+            for (const std::string& after : arc[i]) {
+                ASSERT_TRUE(wave.count(before) && wave.count(after)) << before << ", " << after;
+                EXPECT_LT(wave.at(before), wave.at(after)) << before << " should open before " << after;
+            }
     EXPECT_LT(wave.at("hen_area1"), wave.at("FlowerShop"));
     EXPECT_LT(wave.at("Farmhouse"), wave.at("hen_area2"));
 }
