@@ -511,20 +511,21 @@ SDL_Surface* SpriteCache::RasteriseSvg(const SpriteInfo& info, int w, int h, SDL
     const std::string& text = svgText_[info.path];
     const bool cached = !diskDir_.empty() && size_t(w) * size_t(h) * 4 >= kLargeTexture;
     const uint64_t hash = cached ? TextHash(text) : 0;
-    std::string file;
-    if (cached) {
-        file = DiskFile(diskDir_, hash, w, h);
-        if ((fromDisk = ReadDiskCache(file, hash))) {
+    const std::string file = cached ? DiskFile(diskDir_, hash, w, h) : std::string();
+    // A picture rasterised ahead for the start is taken before the disk is read: its thread
+    // writes the disk file as soon as it is done, and reading that back would cost what the
+    // early picture saved (and leave the picture itself unused).
+    bool kept = false;
+    SDL_Surface* surface = TakeAhead(info.path, text, w, h, file, kept);
+    if (surface) {
+        ++aheadHits_;
+    } else {
+        if (cached && (fromDisk = ReadDiskCache(file, hash))) {
             ++diskHits_;
             return nullptr;
         }
-    }
-    bool kept = false;
-    SDL_Surface* surface = TakeAhead(info.path, text, w, h, file, kept);
-    if (surface)
-        ++aheadHits_;
-    else
         surface = RasteriseText(text, w, h);
+    }
     if (surface && cached) {
         if (kept)
             PruneDiskCache();

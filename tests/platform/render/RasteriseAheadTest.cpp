@@ -123,6 +123,33 @@ TEST(RasteriseAheadTest, OnlyLargePicturesNotOnDiskAreRasterisedAheadAndTheRestA
     SDL_Quit();
 }
 
+// The thread that rasterises ahead writes the picture to the disk cache as soon as it is done:
+// a first frame that asks only after that still takes the picture itself, not the file.
+TEST(RasteriseAheadTest, APictureDoneAndKeptOnDiskBeforeItIsAskedForIsStillTaken) {
+    SDL_Init(0);
+    const std::string content = gp::Paths::ContentDir();
+    gptest::TestFolder disk;
+    gp::SpriteCache::RasteriseAhead(content, disk.Path(), {{"place/Home_bg", 1440, 720}});
+    ASSERT_EQ(gp::SpriteCache::aheadCount(), 1u);
+    for (int i = 0; i < 500 && disk.Entries().empty(); ++i) SDL_Delay(10);
+    ASSERT_EQ(disk.Entries().size(), 1u) << "the picture was not written to the disk cache";
+    SDL_Delay(500);  // the write (through a file renamed into place) is over by now
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(r, nullptr);
+    {
+        gp::SpriteCache cache(r, content);
+        cache.SetDiskCache(disk.Path(), 64u << 20);
+        cache.Get("place/Home_bg", 1440, 720);
+        EXPECT_EQ(cache.aheadHits(), 1);
+        EXPECT_EQ(cache.diskHits(), 0);
+    }
+    EXPECT_EQ(gp::SpriteCache::aheadCount(), 0u);
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(target);
+    SDL_Quit();
+}
+
 void Write(const std::string& path, const std::string& text) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     std::ofstream(path, std::ios::binary) << text;
