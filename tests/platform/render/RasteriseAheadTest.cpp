@@ -41,6 +41,27 @@ std::vector<uint8_t> TexturePixels(const std::string& contentDir, const std::str
     return pixels;
 }
 
+// Asks a drawing cache that keeps large pictures in `folder` for a sprite, as a start does;
+// how many it took from a picture rasterised ahead and how many from the disk.
+struct Hits {
+    int ahead = -1, disk = -1;
+};
+Hits AskWithDiskCache(const std::string& contentDir, const std::string& folder, const std::string& name, float w,
+                      float h) {
+    Hits hits;
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* r = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
+    if (r) {
+        gp::SpriteCache cache(r, contentDir);
+        cache.SetDiskCache(folder, 64u << 20);
+        cache.Get(name, w, h);
+        hits = {cache.aheadHits(), cache.diskHits()};
+    }
+    if (r) SDL_DestroyRenderer(r);
+    SDL_FreeSurface(target);
+    return hits;
+}
+
 // The title's background at the sizes a window and a full-HD screen draw it, another place's
 // and a few large sprites: byte for byte the same whether rasterised ahead or when asked for.
 TEST(RasteriseAheadTest, APictureRasterisedAheadIsTheOneTheCacheRasterisesItself) {
@@ -102,18 +123,7 @@ TEST(RasteriseAheadTest, OnlyLargePicturesNotOnDiskAreRasterisedAheadAndTheRestA
 
     // A start whose disk cache already has the picture reads it back instead.
     gptest::TestFolder disk;
-    {
-        SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
-        SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
-        ASSERT_NE(r, nullptr);
-        {
-            gp::SpriteCache cache(r, content);
-            cache.SetDiskCache(disk.Path(), 64u << 20);
-            cache.Get("place/Home_bg", 1440, 720);
-        }
-        SDL_DestroyRenderer(r);
-        SDL_FreeSurface(target);
-    }
+    ASSERT_EQ(AskWithDiskCache(content, disk.Path(), "place/Home_bg", 1440, 720).disk, 0);
     ASSERT_EQ(disk.Entries().size(), 1u);
     gp::SpriteCache::RasteriseAhead(content, disk.Path(),
                                     {{"place/Home_bg", 1440, 720}, {"place/Farm_bg", 1440, 720}});
@@ -134,19 +144,10 @@ TEST(RasteriseAheadTest, APictureDoneAndKeptOnDiskBeforeItIsAskedForIsStillTaken
     for (int i = 0; i < 500 && disk.Entries().empty(); ++i) SDL_Delay(10);
     ASSERT_EQ(disk.Entries().size(), 1u) << "the picture was not written to the disk cache";
     SDL_Delay(500);  // the write (through a file renamed into place) is over by now
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
-    ASSERT_NE(r, nullptr);
-    {
-        gp::SpriteCache cache(r, content);
-        cache.SetDiskCache(disk.Path(), 64u << 20);
-        cache.Get("place/Home_bg", 1440, 720);
-        EXPECT_EQ(cache.aheadHits(), 1);
-        EXPECT_EQ(cache.diskHits(), 0);
-    }
+    const Hits hits = AskWithDiskCache(content, disk.Path(), "place/Home_bg", 1440, 720);
+    EXPECT_EQ(hits.ahead, 1);
+    EXPECT_EQ(hits.disk, 0);
     EXPECT_EQ(gp::SpriteCache::aheadCount(), 0u);
-    SDL_DestroyRenderer(r);
-    SDL_FreeSurface(target);
     SDL_Quit();
 }
 
