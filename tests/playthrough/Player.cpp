@@ -148,22 +148,27 @@ void Player::PlayDay() {
             const int score = Worth(place);
             if (score > bestScore) best = place, bestScore = score;
         }
+        // Home in the middle of the day only for a villager who waits there with a quest to pay.
+        if (!visited.count("Home again") && Scene() != "Home")
+            if (const int score = Awaited("Home"); score > bestScore) best = "Home again", bestScore = score;
         if (best.empty()) break;
         // A bag nearly full takes no catch, no reward and no new kind of goods: home first, to
         // put the goods in the chest (once a day).
-        int free = 0;
-        for (const auto& slot : State("/bag")) free += slot.value("name", "").empty() ? 1 : 0;
-        if (free < 4 && !visited.count("unload") && Hour() < 14) {
+        const int free = FreeSlots();
+        if ((free < 4 || !roomWantedAt_.empty()) && !visited.count("unload") && Hour() < 14) {
             visited.insert("unload");
             Travel("Home");
             Tap("House/Door");
             Wait(1.5f);
             KeepInChest();
             LeaveHouse();
+            // Back to the villager whose reward found no room.
+            if (!roomWantedAt_.empty()) visited.erase(roomWantedAt_);
+            roomWantedAt_.clear();
             continue;
         }
         visited.insert(best);
-        Travel(best);
+        Travel(best == "Home again" ? "Home" : best);
         WorkHere();
     }
     Travel("Home");
@@ -222,23 +227,32 @@ int Player::Worth(const std::string& place) {
         else if (seeds && junk.contains(area) && junk[area].empty())
             score += 6;  // a cleared plot to sow
     }
-    // A villager there now with a quest on the way to a tool or a place that the bag can pay.
-    {
-        const auto people = State("/people");
-        const auto passed = State("/passed_quest");
-        for (const auto& [who, q] : OpenMainQuests()) {
-            if (!OnTheWay(q->name) || !people.contains(who) || people[who].value("place", "") != place) continue;
-            if (people[who].value("friendship", 0) < q->friendship) continue;
-            if (!q->passedQuest.empty() && std::find(passed.begin(), passed.end(), q->passedQuest) == passed.end()) continue;
-            bool payable = !q->item.empty();
-            for (const auto& it : q->item) payable &= BagCount(it.item) >= it.num;
-            if (payable) score += 40;
-        }
-    }
+    score += Awaited(place);
     if (place == "Lakehouse" && Owns("fishingrod") && BagCount("fish_lure") > 0) score += FishWanted() ? 30 : 6;
     if (place == "Livestock" && !State("/livestock").empty())
         score += Need("milk_cow") + Need("milk_goat") > BagCount("milk_cow") + BagCount("milk_goat") ? 25 : 8;
     // Nothing to do there but chat: not worth the hours while there is work elsewhere.
+    return score;
+}
+
+// A villager who is there when the player arrives (as the map shows) with a quest on the way to
+// a tool or a place that the bag and the chest can pay.
+int Player::Awaited(const std::string& place) {
+    int score = 0;
+    const int arrival = Hour() + 2;  // a trip takes one to three hours
+    const auto people = State("/people");
+    const auto passed = State("/passed_quest");
+    for (const auto& [who, q] : OpenMainQuests()) {
+        if (!OnTheWay(q->name) || !people.contains(who)) continue;
+        const auto& person = people[who];
+        if (person.value("place", "") != place) continue;
+        if (person.value("startTime", 0) > arrival || person.value("endTime", 24) <= arrival) continue;
+        if (person.value("friendship", 0) < q->friendship) continue;
+        if (!q->passedQuest.empty() && std::find(passed.begin(), passed.end(), q->passedQuest) == passed.end()) continue;
+        bool payable = !q->item.empty();
+        for (const auto& it : q->item) payable &= BagCount(it.item) >= it.num;
+        if (payable) score += 40;
+    }
     return score;
 }
 
@@ -453,6 +467,12 @@ void Player::SelectTool(const std::string& tool) {
     Wait(0.4f);
 }
 
+int Player::FreeSlots() {
+    int free = 0;
+    for (const auto& slot : State("/bag")) free += slot.value("name", "").empty() ? 1 : 0;
+    return free;
+}
+
 int Player::BagCount(const std::string& item) {
     int n = 0;
     for (const char* where : {"/bag", "/storage"})
@@ -631,6 +651,11 @@ bool Player::HandIn(const std::string& villager) {
                 Wait(1.0f);
                 continue;
             }
+            if (!isRandom && !Interactable(buttons + "Trade") && std::getenv("GP_PLAYTHROUGH_LOG")) {
+                std::cerr << "    cannot pay " << name << ":";
+                for (const auto& it : quest->item) std::cerr << " " << it.item << " " << BagCount(it.item) << "/" << it.num;
+                std::cerr << "\n";
+            }
             if (spare && Interactable(buttons + "Trade")) {
                 Tap(buttons + "Trade");
             } else if (isRandom && buys && Interactable(buttons + "Token")) {
@@ -642,7 +667,11 @@ bool Player::HandIn(const std::string& villager) {
             }
             Wait(3.0f);
             if (!Active(buttons + "Complete")) {
-                // Refused (the site not cleared, the bag full): back to the list.
+                // Refused (the site not cleared, the bag full): back to the list. A reward the
+                // bag has no room for sends the player home to the chest and back again.
+                if (!isRandom && quest->rewardType == game::NameList::RewardType::Item && OnTheWay(quest->name)) {
+                    if (FreeSlots() == 0) roomWantedAt_ = driver_->scene();
+                }
                 if (std::getenv("GP_PLAYTHROUGH_LOG")) {
                     std::cerr << "    refused " << name << ":";
                     for (gp::Text* t : driver_->world().FindAll<gp::Text>())
@@ -806,8 +835,7 @@ void Player::Fish() {
     for (int cast = 0; cast < 8; ++cast) {
         // Fish for the quests, and for trades while the bar is comfortable.
         const bool wanted = FishWanted();
-        int free = 0;
-        for (const auto& slot : State("/bag")) free += slot.value("name", "").empty() ? 1 : 0;
+        const int free = FreeSlots();
         const char* stop = Tired()                          ? "tired"
                            : BagCount("fish_lure") <= 0     ? "no lures"
                            : !ToolUsable("fishingrod")      ? "rod broken"
@@ -918,8 +946,7 @@ void Player::TakeFromChest() {
     const auto chest = State("/storage");
     if (!chest.is_array() || chest.empty()) return;
     std::vector<int> take;
-    int free = 0;
-    for (const auto& slot : State("/bag")) free += slot.value("name", "").empty() ? 1 : 0;
+    const int free = FreeSlots();
     for (std::size_t i = 0; i < chest.size() && static_cast<int>(take.size()) < free - 3; ++i) {
         const std::string name = chest[i].value("name", "");
         bool inBag = false;
@@ -1190,7 +1217,22 @@ void Player::Farm() {
             if (Tired()) return;
             const auto p = State("/plots/" + name);
             const bool chores = !(LowEnergy() && LotsWaiting()) && State("/numGather").get<int>() > GathersKept();
-            if (!chores && (p.is_null() || p["harvest_index"].empty())) break;
+            // While the lots keep the energy, a plot is still tended for a crop that a quest on the
+            // way to a tool or a place lacks (its seed at hand, or growing there).
+            bool wanted = false;
+            if (!chores && !p.is_null() && p.value("digged", false)) {
+                const std::string crop = p.value("vegName", "");
+                auto lacks = [&](const std::string& c) { return MilestoneNeed(c) > BagCount(c); };
+                if (!crop.empty()) {
+                    wanted = lacks(crop);
+                } else {
+                    for (const auto& slot : State("/bag")) {
+                        const std::string seed = slot.value("name", "");
+                        wanted |= seed.rfind("seed_", 0) == 0 && lacks(seed.substr(5));
+                    }
+                }
+            }
+            if (!chores && !wanted && (p.is_null() || p["harvest_index"].empty())) break;
             if (p.is_null() || !p.value("digged", false)) {
                 SelectTool("hoe");
                 TapThing(plot->object());

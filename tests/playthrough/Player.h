@@ -88,6 +88,7 @@ class Player {
     void KeepInChest();
     void WorkHere();
     int Worth(const std::string& place);
+    int Awaited(const std::string& place);
     void Travel(const std::string& place);
     void Sleep();
     void SelectTool(const std::string& tool);
@@ -112,6 +113,7 @@ class Player {
     bool OnTheWay(const std::string& quest);  // what the open main quests ask for in all
     bool Clearable(const std::string& kind, int coverLevel);
     void UseBagSlot(int slot, const std::string& button);
+    int FreeSlots();  // empty slots of the bag
     int BagCount(const std::string& item);
     int MainNeed(const std::string& item);  // the most an open main quest asks for
     int Reserve(const std::string& item);
@@ -134,6 +136,8 @@ class Player {
     std::unique_ptr<gptest::GameDriver> driver_;
     game::Database db_;
     int day_ = 1;
+    // The place of a villager whose reward found the bag full ("" when none): home to the chest.
+    std::string roomWantedAt_;
     std::vector<Milestone> milestones_;
     std::map<std::string, int> seen_;
     std::vector<std::string> log_;
