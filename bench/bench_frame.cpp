@@ -3,9 +3,12 @@
 //     the scene renderer, and as a bare SDL2 loop copying the same 500 textures to the same
 //     rectangles; BM_Frame500Ratio runs both in turn and reports engine / bare.
 //   BM_Update2000Objects500Tweens: one frame of the world without drawing.
-//   BM_Startup*: from nothing to the first frame drawn, headless and windowed (the windowed
-//     ones need a display: run under `xvfb-run -a`), against a bare SDL2 program that starts
-//     and draws one frame.
+//   BM_StartupHeadless / BM_StartupWindow (+Cached): the real game, in this process, from
+//     nothing to its first title frame drawn, headless and windowed (the windowed ones need a
+//     display: run under `xvfb-run -a`), with a fresh data folder each time and with the one of
+//     an earlier start kept; BM_StartupBareHeadless / BM_StartupBareWindow: a bare SDL2 program
+//     that starts and draws one frame, the yardstick. (bench_startup.cpp times the same as
+//     separate processes, loading of the libraries included.)
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -16,6 +19,7 @@
 #include <vector>
 
 #include "app/Application.h"
+#include "app/GreenpatchGame.h"
 #include "platform/render/Camera.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/MediaLibraries.h"
@@ -170,18 +174,42 @@ void BM_Update2000Objects500Tweens(benchmark::State& state) {
 }
 BENCHMARK(BM_Update2000Objects500Tweens)->Unit(benchmark::kMicrosecond);
 
-// The whole application from nothing to its first frame drawn, then closed again.
-void Startup(benchmark::State& state, bool headless, bool audio = true) {
+// The real game (its own hooks, as main() starts it) from nothing to its first title frame drawn,
+// then closed again. Cold: a fresh data folder for every start, so nothing of an earlier start
+// is kept (the sounds a window renders, the large pictures the sprite cache keeps on disk).
+// Cached: the data folder of an earlier start (one start beforehand that ran a few seconds).
+// Every start runs in this one process, so what a process keeps once (the picture and font
+// libraries, opened by the first start) is not in the figures after the first iteration.
+void Startup(benchmark::State& state, bool headless, bool cached, bool audio = true) {
     gp::Log::SetQuiet(true);
-    auto data = std::filesystem::temp_directory_path() / "gp-bench-startup";
-    for (auto _ : state) {
+    const auto data = std::filesystem::temp_directory_path() / "gp-bench-startup";
+    std::filesystem::remove_all(data);
+    auto options = [&] {
         gp::AppOptions o;
         o.headless = headless;
         o.dataDir = data.string();
         o.audio = audio;
+        return o;
+    };
+    if (cached) {
+        gp::GreenpatchGame hooks;
+        gp::Application warm(options(), &hooks);
+        std::string error;
+        if (!warm.Init(error)) {
+            state.SkipWithError(("cannot start: " + error).c_str());
+            std::filesystem::remove_all(data);
+            gp::Log::SetQuiet(false);
+            return;
+        }
+        for (int frame = 0; frame < 180; ++frame) warm.Frame();
+        warm.Shutdown();
+    }
+    for (auto _ : state) {
+        if (!cached) std::filesystem::remove_all(data);
         using clock = std::chrono::steady_clock;
         auto t0 = clock::now();
-        gp::Application app(o, nullptr);
+        gp::GreenpatchGame hooks;
+        gp::Application app(options(), &hooks);
         std::string error;
         if (!app.Init(error)) {
             state.SkipWithError(("cannot start: " + error).c_str());
@@ -197,20 +225,30 @@ void Startup(benchmark::State& state, bool headless, bool audio = true) {
 }
 
 void BM_StartupHeadless(benchmark::State& state) {
-    Startup(state, true);
-}
-BENCHMARK(BM_StartupHeadless)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-
-// The same without rendering the sound recipes: the engine's own share of the start-up.
-void BM_StartupHeadlessNoSound(benchmark::State& state) {
     Startup(state, true, false);
 }
-BENCHMARK(BM_StartupHeadlessNoSound)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_StartupHeadless)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_StartupHeadlessCached(benchmark::State& state) {
+    Startup(state, true, true);
+}
+BENCHMARK(BM_StartupHeadlessCached)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The cached start without the sound recipes read or rendered: what the sound costs the start.
+void BM_StartupHeadlessNoSound(benchmark::State& state) {
+    Startup(state, true, true, false);
+}
+BENCHMARK(BM_StartupHeadlessNoSound)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_StartupWindow(benchmark::State& state) {
-    Startup(state, false);
+    Startup(state, false, false);
 }
-BENCHMARK(BM_StartupWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_StartupWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_StartupWindowCached(benchmark::State& state) {
+    Startup(state, false, true);
+}
+BENCHMARK(BM_StartupWindowCached)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // A bare SDL2 program: start SDL, open the drawing surface, draw and show one frame.
 void BareStartup(benchmark::State& state, bool window) {
