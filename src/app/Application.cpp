@@ -111,6 +111,16 @@ bool Application::Init(std::string& error) {
     }
     const std::string scene = options_.scene.empty() ? hooks_->FirstScene(firstScene_) : options_.scene;
 #ifndef __EMSCRIPTEN__
+    // The first scene's large pictures at the default start size, made by the build, are read
+    // instead of rasterised (a start of another size, or with another content, does not find its
+    // pictures there and rasterises them as usual).
+    std::string shipped;
+    if (options_.shippedPictures)
+        if (char* base = SDL_GetBasePath()) {
+            shipped = Paths::Join(base, kShippedPicturesFolder);
+            SDL_free(base);
+        }
+    SpriteCache::SetShippedFolder(shipped);
     const std::string spriteDiskCache = Paths::Join(Paths::CacheDir(), "sprites");
     // The first scene's large pictures are found and rasterised on other threads while the
     // window opens, at the size it is asked for (one that opens at another size draws them as
@@ -253,6 +263,7 @@ void Application::Shutdown() {
     texts_.reset();
     fonts_.reset();
     sprites_.reset();
+    SpriteCache::SetShippedFolder("");
     prefs_.reset();
     Device::Install(nullptr);
     if (platform_) platform_->Shutdown();
@@ -284,7 +295,29 @@ int WebBackgroundWatch(void* arg, SDL_Event* e) {
 }  // namespace
 #endif
 
+int Application::ShipPictures() {
+    if (!options_.contentDir.empty()) Paths::SetContentDir(options_.contentDir);
+    contentDir_ = Paths::ContentDir();
+    ReadSettings();
+    if (options_.width > 0) {
+        width_ = options_.width;
+        height_ = options_.height;
+    }
+    const std::string scene = options_.scene.empty() ? hooks_->FirstScene(firstScene_) : options_.scene;
+    std::string error;
+    const int written = SpriteCache::ShipPictures(contentDir_, options_.shipPictures,
+                                                  ScenePictures(contentDir_, scene, width_, height_), error);
+    if (written < 0) {
+        std::cerr << "greenpatch: " << error << "\n";
+        return 1;
+    }
+    std::cout << "greenpatch: " << written << " pictures of " << scene << " at " << width_ << "x" << height_
+              << " in " << options_.shipPictures << "\n";
+    return 0;
+}
+
 int Application::Run() {
+    if (!options_.shipPictures.empty()) return ShipPictures();
     if (options_.checkContent) {
         // The checks read the content folder through Paths, so the chosen folder is set first:
         // otherwise the table checks would judge the default folder while the report names DIR.

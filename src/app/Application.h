@@ -64,9 +64,13 @@ class Application {
     // How long each frame may spend, after the last one is shown, on the pictures and texts it
     // passed over unseen (a quarter of a frame at 60 a second).
     static constexpr double kWarmUpSeconds = 0.004;
+    // The folder beside the executable with the pictures the build ships (see SpriteCache.h).
+    static constexpr const char* kShippedPicturesFolder = "pictures";
 
   private:
     void ReadSettings();
+    // --ship-pictures: the first scene's large pictures into the folder; the exit code.
+    int ShipPictures();
 
     AppOptions options_;
     GameHooks defaultHooks_;

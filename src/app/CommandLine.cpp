@@ -54,6 +54,8 @@ std::string CommandLine::Usage() {
            "  --safe-area L,T,R,B keep controls clear of these screen margins in pixels (left, top,\n"
            "                      right, bottom), as a phone's notch and rounded corners do\n"
            "  --check-content     check every table, scene and template, list the problems\n"
+           "  --ship-pictures DIR rasterise the first scene's large pictures at the start size into\n"
+           "                      DIR, the folder the build ships beside the game, and quit\n"
            "  --help              show this help\n"
            "  --version           show the version\n";
 }
@@ -86,6 +88,10 @@ AppOptions CommandLine::Parse(const std::vector<std::string>& args, std::string&
         }
         else if (a == "--check-content")
             o.checkContent = true;
+        else if (a == "--ship-pictures") {
+            o.shipPictures = value("--ship-pictures");
+            if (error.empty() && o.shipPictures.empty()) error = "--ship-pictures needs a folder";
+        }
         else if (a == "--help" || a == "-h")
             o.help = true;
         else if (a == "--version")

@@ -21,6 +21,11 @@ struct AppOptions {
     // false: the first scene's large pictures wait for its first frame to be rasterised,
     // instead of being rasterised while the window opens (tests compare the two)
     bool rasteriseAhead = true;
+    // false: the pictures shipped beside the executable are not read (tests compare the two)
+    bool shippedPictures = true;
+    // A folder to write the first scene's large pictures into, rasterised at the default start
+    // size, and nothing else: what the build ships beside the executable. "" = a normal start.
+    std::string shipPictures;
     bool help = false;
     bool version = false;
 };

@@ -28,13 +28,15 @@ int main(int argc, char** argv) {
         std::cout << "greenpatch " << GP_VERSION << "\n";
         return 0;
     }
+    // The content check and the build's rasterising of the shipped pictures touch no data folder.
+    const bool noData = options.checkContent || !options.shipPictures.empty();
 #ifndef __EMSCRIPTEN__
     // A write beyond a file-size limit fails with an error the save reports, instead of
     // ending the game.
     std::signal(SIGXFSZ, SIG_IGN);
     // One copy of the game per data folder, held until the process ends.
     static gp::FolderLock dataLock;
-    if (!options.checkContent) {
+    if (!noData) {
         if (!options.dataDir.empty()) gp::Paths::SetDataDir(options.dataDir);
         if (!dataLock.Acquire(gp::Paths::DataDir(), error)) {
             std::cerr << "greenpatch: " << error << "; close the other copy first.\n";
@@ -48,7 +50,7 @@ int main(int argc, char** argv) {
         }
     }
 #endif
-    if (!options.state.empty() && !options.checkContent) {
+    if (!options.state.empty() && !noData) {
         // The prepared game becomes the data folder's save before anything loads it.
         if (!options.contentDir.empty()) gp::Paths::SetContentDir(options.contentDir);
         if (!options.dataDir.empty()) gp::Paths::SetDataDir(options.dataDir);

@@ -26,8 +26,11 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(o.height, 1080);
     EXPECT_FALSE(o.checkContent);
 
+    EXPECT_EQ(o.shipPictures, "");
     o = gp::CommandLine::Parse({"--check-content"}, error);
     EXPECT_TRUE(o.checkContent);
+    o = gp::CommandLine::Parse({"--ship-pictures", "build/pictures"}, error);
+    EXPECT_EQ(o.shipPictures, "build/pictures");
     o = gp::CommandLine::Parse({"--script", "-"}, error);
     EXPECT_EQ(o.script, "-");
     EXPECT_EQ(error, "");
@@ -51,6 +54,7 @@ TEST(CommandLine, RefusesMistakes) {
         {"--size", "1280x"}, {"--data-dir"}, {"--size", "-5x100"},
         {"--safe-area"},     {"--safe-area", "1,2,3"},  {"--safe-area", "1,2,3,4,5"},
         {"--safe-area", "a,0,0,0"}, {"--safe-area", "-1,0,0,0"}, {"--safe-area", "1,,3,4"},
+        {"--ship-pictures"}, {"--ship-pictures", ""},
     };
     for (const auto& args : cases) {
         std::string error;

@@ -1,7 +1,7 @@
 // Start-up: the first frame of the title is drawn from the title's own pictures only; the
 // interface kept for later (the bag, the tools, the day) is rasterised after that frame; the
-// content tables are read once; the title's background, rasterised while the window opens,
-// shows the same first frame as one rasterised for it.
+// content tables are read once; the title's background, rasterised while the window opens or
+// read from the pictures the build ships, shows the same first frame as one rasterised for it.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -97,41 +97,57 @@ std::vector<uint8_t> PngPixels(const std::string& file, int& w, int& h) {
 }
 
 // At a window's size and at full HD: the first frame with the title's pictures rasterised ahead
-// takes them (nothing left over once the title has settled) and is pixel for pixel the frame
-// drawn without.
-TEST(FirstFrameTest, TheTitleRasterisedAheadShowsTheSameFirstFrame) {
+// takes them (nothing left over once the title has settled), and a start that also has the
+// pictures the build ships reads them at the start size of settings.json (1280x720) and
+// rasterises ahead only at another; each is pixel for pixel the frame drawn with neither.
+TEST(FirstFrameTest, TheTitleRasterisedAheadOrShippedShowsTheSameFirstFrame) {
     struct Size {
         int width, height;
     };
+    struct Start {
+        const char* what;
+        bool ahead, shipped;
+    };
+    const Start starts[] = {{"rasterised when asked", false, false},
+                            {"rasterised ahead", true, false},
+                            {"shipped, or rasterised ahead", true, true}};
     for (const Size size : {Size{1280, 720}, Size{1920, 1080}}) {
+        const bool startSize = size.width == 1280;
         gptest::TestFolder shots;
-        std::vector<uint8_t> frames[2];
-        int w[2] = {0, 0}, h[2] = {0, 0};
-        for (int ahead = 0; ahead < 2; ++ahead) {
+        std::vector<uint8_t> frames[3];
+        int w[3] = {0, 0, 0}, h[3] = {0, 0, 0};
+        for (int i = 0; i < 3; ++i) {
+            const Start& start = starts[i];
             gp::GreenpatchGame hooks;
             auto options = gptest::GameDriver::Options::Game(hooks);
             options.width = size.width;
             options.height = size.height;
-            options.rasteriseAhead = ahead == 1;
+            options.rasteriseAhead = start.ahead;
+            options.shippedPictures = start.shipped;
             gptest::GameDriver driver(options);
             ASSERT_TRUE(driver.ok()) << driver.error();
             driver.wait(1.0f / 60.0f);  // the first frame
             gp::SpriteCache* sprites = gp::SpriteCache::Current();
             ASSERT_NE(sprites, nullptr);
-            EXPECT_EQ(sprites->aheadHits() > 0, ahead == 1) << size.width << "x" << size.height;
-            const std::string file = shots.File("first" + std::to_string(ahead) + ".png");
+            const bool shipped = start.shipped && startSize;
+            EXPECT_EQ(sprites->aheadHits() > 0, start.ahead && !shipped)
+                << start.what << " at " << size.width << "x" << size.height;
+            EXPECT_EQ(sprites->shippedHits() > 0, shipped) << start.what << " at " << size.width << "x" << size.height;
+            const std::string file = shots.File("first" + std::to_string(i) + ".png");
             ASSERT_TRUE(driver.screenshot(file));
-            frames[ahead] = PngPixels(file, w[ahead], h[ahead]);
+            frames[i] = PngPixels(file, w[i], h[i]);
             driver.wait(0.1f);
             EXPECT_EQ(gp::SpriteCache::aheadCount(), 0u);
         }
         ASSERT_FALSE(frames[0].empty());
         EXPECT_EQ(w[0], size.width);
         EXPECT_EQ(h[0], size.height);
-        EXPECT_EQ(w[1], w[0]);
-        EXPECT_EQ(h[1], h[0]);
-        EXPECT_TRUE(frames[0] == frames[1]) << "the first frame at " << size.width << "x" << size.height
-                                            << " differs with its pictures rasterised ahead";
+        for (int i = 1; i < 3; ++i) {
+            EXPECT_EQ(w[i], w[0]);
+            EXPECT_EQ(h[i], h[0]);
+            EXPECT_TRUE(frames[0] == frames[i]) << "the first frame at " << size.width << "x" << size.height
+                                                << " differs " << starts[i].what;
+        }
     }
 }
 

@@ -30,6 +30,7 @@ GameDriver::GameDriver(Options options) {
     o.height = options.height;
     o.audio = options.audio;
     o.rasteriseAhead = options.rasteriseAhead;
+    o.shippedPictures = options.shippedPictures;
     app_ = std::make_unique<gp::Application>(o, options.hooks);
     ok_ = app_->Init(error_);
     app_->SetFixedStep(true);

@@ -28,6 +28,7 @@ class GameDriver {
         bool audio = true;
         bool draw = true;  // false: frames are not drawn (screenshots still are)
         bool rasteriseAhead = true;  // false: the first scene's pictures wait for its first frame
+        bool shippedPictures = true;  // false: the pictures the build ships beside the game are not read
         // The whole game through `hooks`, without rendering sound.
         static Options Game(gp::GameHooks& hooks) {
             Options o;

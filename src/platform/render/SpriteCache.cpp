@@ -169,6 +169,52 @@ std::string ReadText(const std::string& path) {
     return ss.str();
 }
 
+// Whether the first 24 bytes of a picture file of `size` bytes stamp it as the picture of the
+// SVG text of `hash` at w x h, with every row there.
+bool HeaderMatches(const uint8_t* head, uint64_t size, uint64_t hash, int w, int h) {
+    if (size < 24 || std::memcmp(head, kRasterMagic, 8) != 0) return false;
+    uint32_t fw = 0, fh = 0;
+    uint64_t stored = 0;
+    std::memcpy(&fw, head + 8, 4);
+    std::memcpy(&fh, head + 12, 4);
+    std::memcpy(&stored, head + 16, 8);
+    return stored == hash && w > 0 && h > 0 && w <= 8192 && h <= 8192 && fw == uint32_t(w) && fh == uint32_t(h) &&
+           size == 24 + uint64_t(fw) * fh * 4;
+}
+
+// The same asked of a file, reading its header only.
+bool PictureFileMatches(const std::string& file, uint64_t hash, int w, int h) {
+    const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    uint8_t head[24];
+    const bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && pread(fd, head, sizeof head, 0) == 24 &&
+                    HeaderMatches(head, uint64_t(st.st_size), hash, w, h);
+    close(fd);
+    return ok;
+}
+
+// The folder of the pictures shipped with the game (SetShippedFolder).
+std::mutex gShippedLock;
+std::string gShipped;
+
+// A picture a start expects that is worth rasterising before it is asked for, or kept on disk:
+// a large SVG that is not possibly of one flat colour (a flat one is drawn from a few pixels).
+// Its file, its size bucket and its text.
+struct LargePicture {
+    std::string path, text;
+    int width = 0, height = 0;
+};
+bool IsLargePicture(const std::string& contentDir, const SpriteCache::Expected& e, LargePicture& out) {
+    out.path = contentDir + "/sprites/" + e.name + ".svg";
+    if (!SafeSpriteName(e.name) || !IsFile(out.path)) return false;
+    out.width = SpriteCache::Bucket(e.pixelWidth);
+    out.height = SpriteCache::Bucket(e.pixelHeight);
+    if (size_t(out.width) * size_t(out.height) * 4 < SpriteCache::kLargeTexture) return false;
+    out.text = ReadText(out.path);
+    return !out.text.empty() && !MayBeFlat(out.text);
+}
+
 // An SVG's text rasterised at w x h; nullptr (with SDL's error) when it cannot be.
 SDL_Surface* RasteriseText(const std::string& text, int w, int h) {
     SDL_Surface* surface = nullptr;
@@ -240,11 +286,12 @@ SDL_Surface* TakeAhead(const std::string& path, const std::string& text, int w, 
 
 void SpriteCache::RasteriseAhead(const std::string& contentDir, const std::string& diskFolder,
                                  const std::vector<Expected>& expected) {
+    const std::string shipped = shippedFolder();
     for (const Expected& e : expected) {
-        const std::string path = contentDir + "/sprites/" + e.name + ".svg";
-        if (!SafeSpriteName(e.name) || !IsFile(path)) continue;
-        const int w = Bucket(e.pixelWidth), h = Bucket(e.pixelHeight);
-        if (size_t(w) * size_t(h) * 4 < kLargeTexture) continue;
+        LargePicture large;
+        if (!IsLargePicture(contentDir, e, large)) continue;
+        const std::string& path = large.path;
+        const int w = large.width, h = large.height;
         {
             std::lock_guard<std::mutex> hold(gAheadLock);
             if (std::any_of(gAhead.begin(), gAhead.end(), [&](const AheadPicture& p) {
@@ -253,13 +300,12 @@ void SpriteCache::RasteriseAhead(const std::string& contentDir, const std::strin
                 continue;
         }
         AheadPicture picture;
-        picture.text = ReadText(path);
-        // A flat colour is drawn from a few pixels, not at this size.
-        if (picture.text.empty() || MayBeFlat(picture.text)) continue;
-        // One kept from an earlier start is read back from the disk instead.
+        picture.text = std::move(large.text);
+        const uint64_t hash = TextHash(picture.text);
+        // One shipped with the game is read instead, and so is one kept from an earlier start.
+        if (!shipped.empty() && PictureFileMatches(DiskFile(shipped, hash, w, h), hash, w, h)) continue;
         std::error_code ec;
         if (!diskFolder.empty()) {
-            const uint64_t hash = TextHash(picture.text);
             picture.diskFile = DiskFile(diskFolder, hash, w, h);
             if (std::filesystem::is_regular_file(picture.diskFile, ec)) continue;
             std::filesystem::create_directories(diskFolder, ec);
@@ -286,6 +332,52 @@ void SpriteCache::RasteriseAheadOf(std::function<std::vector<Expected>()> expect
         }).share();
     std::lock_guard<std::mutex> hold(gPlanLock);
     gPlanning = std::move(planning);
+}
+
+void SpriteCache::SetShippedFolder(const std::string& folder) {
+    std::lock_guard<std::mutex> hold(gShippedLock);
+    gShipped = folder;
+}
+
+std::string SpriteCache::shippedFolder() {
+    std::lock_guard<std::mutex> hold(gShippedLock);
+    return gShipped;
+}
+
+int SpriteCache::ShipPictures(const std::string& contentDir, const std::string& folder,
+                              const std::vector<Expected>& expected, std::string& error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) {
+        error = "cannot make the folder " + folder + ": " + ec.message();
+        return -1;
+    }
+    // Pictures of an SVG that has changed since would never be read again: none is kept.
+    std::vector<fs::path> old;
+    for (const auto& entry : fs::directory_iterator(folder, ec))
+        if (entry.path().extension() == ".rgba") old.push_back(entry.path());
+    for (const fs::path& file : old) fs::remove(file, ec);
+    std::set<std::string> written;
+    for (const Expected& e : expected) {
+        LargePicture large;
+        if (!IsLargePicture(contentDir, e, large)) continue;
+        const uint64_t hash = TextHash(large.text);
+        const std::string file = DiskFile(folder, hash, large.width, large.height);
+        if (!written.insert(file).second) continue;
+        SDL_Surface* surface = RasteriseText(large.text, large.width, large.height);
+        if (!surface) {
+            error = "cannot rasterise " + large.path + ": " + SDL_GetError();
+            return -1;
+        }
+        const bool ok = WriteDiskFile(file, hash, surface);
+        SDL_FreeSurface(surface);
+        if (!ok) {
+            error = "cannot write " + file;
+            return -1;
+        }
+    }
+    return int(written.size());
 }
 
 void SpriteCache::DropAhead() {
@@ -443,10 +535,10 @@ std::string SpriteCache::DiskFile(const std::string& folder, uint64_t hash, int 
     return Paths::Join(folder, name);
 }
 
-// A cached rasterisation: magic, width, height, hash of the SVG text, then RGBA rows. The file
+// A kept rasterisation: magic, width, height, hash of the SVG text, then RGBA rows. The file
 // is mapped (its pages come straight from the system's file cache) and handed to the renderer
 // as it is, with no picture in between.
-SDL_Texture* SpriteCache::ReadDiskCache(const std::string& file, uint64_t hash) {
+SDL_Texture* SpriteCache::ReadPictureFile(const std::string& file, uint64_t hash, int w, int h, bool touch) {
     const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return nullptr;
     struct stat st {};
@@ -456,30 +548,29 @@ SDL_Texture* SpriteCache::ReadDiskCache(const std::string& file, uint64_t hash) 
     close(fd);
     if (map == MAP_FAILED) return nullptr;
     const auto* bytes = static_cast<const uint8_t*>(map);
-    uint32_t w = 0, h = 0;
-    uint64_t stored = 0;
-    std::memcpy(&w, bytes + 8, 4);
-    std::memcpy(&h, bytes + 12, 4);
-    std::memcpy(&stored, bytes + 16, 8);
     SDL_Texture* tex = nullptr;
-    if (std::memcmp(bytes, kRasterMagic, 8) == 0 && stored == hash && w > 0 && h > 0 && w <= 8192 && h <= 8192 &&
-        uint64_t(st.st_size) == 24 + uint64_t(w) * h * 4) {
-        tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, int(w), int(h));
-        if (tex && SDL_UpdateTexture(tex, nullptr, bytes + 24, int(w) * 4) != 0) {
+    if (HeaderMatches(bytes, uint64_t(st.st_size), hash, w, h)) {
+        tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+        if (tex && SDL_UpdateTexture(tex, nullptr, bytes + 24, w * 4) != 0) {
             SDL_DestroyTexture(tex);
             tex = nullptr;
         }
     }
     munmap(map, size_t(st.st_size));
     std::error_code ec;
-    if (tex) std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now(), ec);  // recently used
+    if (tex && touch)
+        std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now(), ec);  // recently used
     return tex;
 }
 
 bool SpriteCache::OnDisk(const SpriteInfo& info, int w, int h) {
-    if (diskDir_.empty() || size_t(w) * size_t(h) * 4 < kLargeTexture) return false;
+    if (size_t(w) * size_t(h) * 4 < kLargeTexture) return false;
+    const std::string shipped = shippedFolder();
+    if (diskDir_.empty() && shipped.empty()) return false;
+    const uint64_t hash = TextHash(svgText_[info.path]);
     std::error_code ec;
-    return std::filesystem::is_regular_file(DiskFile(diskDir_, TextHash(svgText_[info.path]), w, h), ec);
+    if (!diskDir_.empty() && std::filesystem::is_regular_file(DiskFile(diskDir_, hash, w, h), ec)) return true;
+    return !shipped.empty() && PictureFileMatches(DiskFile(shipped, hash, w, h), hash, w, h);
 }
 
 void SpriteCache::WriteDiskCache(const std::string& file, uint64_t hash, SDL_Surface* surface) {
@@ -509,8 +600,10 @@ void SpriteCache::PruneDiskCache() {
 SDL_Surface* SpriteCache::RasteriseSvg(const SpriteInfo& info, int w, int h, SDL_Texture*& fromDisk) {
     fromDisk = nullptr;
     const std::string& text = svgText_[info.path];
-    const bool cached = !diskDir_.empty() && size_t(w) * size_t(h) * 4 >= kLargeTexture;
-    const uint64_t hash = cached ? TextHash(text) : 0;
+    const bool large = size_t(w) * size_t(h) * 4 >= kLargeTexture;
+    const bool cached = !diskDir_.empty() && large;
+    const std::string shipped = large ? shippedFolder() : std::string();
+    const uint64_t hash = cached || !shipped.empty() ? TextHash(text) : 0;
     const std::string file = cached ? DiskFile(diskDir_, hash, w, h) : std::string();
     // A picture rasterised ahead for the start is taken before the disk is read: its thread
     // writes the disk file as soon as it is done, and reading that back would cost what the
@@ -520,7 +613,13 @@ SDL_Surface* SpriteCache::RasteriseSvg(const SpriteInfo& info, int w, int h, SDL
     if (surface) {
         ++aheadHits_;
     } else {
-        if (cached && (fromDisk = ReadDiskCache(file, hash))) {
+        // The game's own copy first (a start from a fresh data folder has it too), then the one
+        // kept from an earlier start.
+        if (!shipped.empty() && (fromDisk = ReadPictureFile(DiskFile(shipped, hash, w, h), hash, w, h, false))) {
+            ++shippedHits_;
+            return nullptr;
+        }
+        if (cached && (fromDisk = ReadPictureFile(file, hash, w, h, true))) {
             ++diskHits_;
             return nullptr;
         }

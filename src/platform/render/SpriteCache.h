@@ -11,6 +11,12 @@
 // stamped with the SVG's text and the size) so the next start draws its first frame without
 // rasterising them again; the folder is kept under a size limit, the least recently used going.
 //
+// The game can also ship such pictures, made by its build: a read-only folder beside the
+// executable with the first scene's large pictures at the default start size, in the disk
+// cache's format and names (`greenpatch --ship-pictures DIR`). A picture found there at its key
+// (the SVG's text and the size) is read instead of rasterised, by a cache and by RasteriseAhead;
+// one that does not match (another text, another size, a cut or damaged file) is passed over.
+//
 // A start can have the large pictures of its first frame rasterised on other threads before
 // any cache or renderer exists (while the window opens): RasteriseAhead. A cache asked for one
 // of them at the same size, from the same SVG text, takes that picture instead of drawing it
@@ -96,6 +102,16 @@ class SpriteCache {
     // takes, counts or drops pictures waits until they are known, not until they are drawn.
     static void RasteriseAheadOf(std::function<std::vector<Expected>()> expect, const std::string& contentDir,
                                  const std::string& diskFolder);
+    // The folder of pictures shipped with the game ("" for none). Set it before a start: the
+    // caches and RasteriseAhead read it from then on.
+    static void SetShippedFolder(const std::string& folder);
+    static std::string shippedFolder();
+    // Rasterises the large pictures among `expected` into `folder`, as a cache keeps them on disk
+    // (the same rasteriser, format and names), after removing the pictures the folder held:
+    // what the build ships for the first scene. How many it wrote, or -1 with `error`.
+    static int ShipPictures(const std::string& contentDir, const std::string& folder,
+                            const std::vector<Expected>& expected, std::string& error);
+
     // Drops the pictures rasterised ahead that no cache has taken (waiting for those under way).
     static void DropAhead();
     // How many pictures rasterised ahead are still waiting to be taken.
@@ -122,6 +138,8 @@ class SpriteCache {
     int diskHits() const { return diskHits_; }
     // For tests: how many rasterisations were taken from RasteriseAhead.
     int aheadHits() const { return aheadHits_; }
+    // For tests: how many rasterisations were read from the pictures shipped with the game.
+    int shippedHits() const { return shippedHits_; }
 
     // Called by the renderer at the start of every drawn frame: what the last frame noted for
     // warming up is forgotten, the new frame notes what it still needs.
@@ -161,7 +179,9 @@ class SpriteCache {
     // A new picture, or (fromDisk) the texture of the one kept on disk.
     SDL_Surface* RasteriseSvg(const SpriteInfo& info, int w, int h, SDL_Texture*& fromDisk);
     static std::string DiskFile(const std::string& folder, uint64_t hash, int w, int h);
-    SDL_Texture* ReadDiskCache(const std::string& file, uint64_t hash);
+    // The texture of a picture file at w x h stamped with `hash`, or nullptr; `touch` marks the
+    // file recently used (the disk cache's files, not the shipped ones).
+    SDL_Texture* ReadPictureFile(const std::string& file, uint64_t hash, int w, int h, bool touch);
     bool OnDisk(const SpriteInfo& info, int w, int h);
     void WriteDiskCache(const std::string& file, uint64_t hash, SDL_Surface* surface);
     void PruneDiskCache();
@@ -180,6 +200,7 @@ class SpriteCache {
     int rasterCount_ = 0;
     int diskHits_ = 0;
     int aheadHits_ = 0;
+    int shippedHits_ = 0;
     std::string diskDir_;
     size_t diskMax_ = 0;
     SpriteCache* previous_ = nullptr;
