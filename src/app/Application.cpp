@@ -70,8 +70,10 @@ bool Application::Init(std::string& error) {
     contentDir_ = Paths::ContentDir();
     if (!options_.dataDir.empty()) Paths::SetDataDir(options_.dataDir);
     Log::SetFile(Paths::Join(Paths::DataDir(), "greenpatch.log"));
-    hooks_->OnLaunch(*this);
+    // The sound recipes are read on other threads from the very start: the sound's Init waits
+    // for them.
     if (options_.audio) AudioManager::PreloadRecipes(contentDir_);
+    hooks_->OnLaunch(*this);
     ReadSettings();
     if (options_.width > 0) {
         width_ = options_.width;

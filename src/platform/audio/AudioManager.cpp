@@ -1,6 +1,7 @@
 #include "platform/audio/AudioManager.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -75,6 +76,9 @@ struct RecipeRead {
     std::string error;  // empty when the recipe is good
 };
 
+// How many threads read the recipes (this one included).
+constexpr int kRecipeReaders = 4;
+
 // Every recipe under `root` (sfx, music, ambience, each folder in name order), read and checked.
 std::vector<RecipeRead> ReadRecipes(const std::string& root) {
     std::vector<RecipeRead> reads;
@@ -89,20 +93,30 @@ std::vector<RecipeRead> ReadRecipes(const std::string& root) {
         std::sort(files.begin(), files.end());
         for (fs::path& f : files) reads.push_back({set, std::move(f), {}, {}});
     }
-    for (RecipeRead& r : reads) {
-        try {
-            std::ifstream in(r.file);
-            if (!in) throw std::runtime_error("cannot be read");
-            r.recipe = nlohmann::json::parse(in);
-            // Reading the recipe is what checks it; the rendering waits for its turn.
-            if (r.set == SoundSet::Sfx)
-                Synth check(r.recipe, r.file.stem().string());
-            else
-                MusicComposer check(r.recipe, r.file.stem().string());
-        } catch (const std::exception& e) {
-            r.error = e.what();
+    // The recipes are read and checked by a few threads at once, each taking the next one not
+    // yet taken (a start waits for all of them; one music track costs as much as ten effects).
+    std::atomic<size_t> next{0};
+    auto work = [&reads, &next] {
+        for (size_t i = next++; i < reads.size(); i = next++) {
+            RecipeRead& r = reads[i];
+            try {
+                std::ifstream in(r.file);
+                if (!in) throw std::runtime_error("cannot be read");
+                r.recipe = nlohmann::json::parse(in);
+                // Reading the recipe is what checks it; the rendering waits for its turn.
+                if (r.set == SoundSet::Sfx)
+                    Synth check(r.recipe, r.file.stem().string());
+                else
+                    MusicComposer check(r.recipe, r.file.stem().string());
+            } catch (const std::exception& e) {
+                r.error = e.what();
+            }
         }
-    }
+    };
+    std::vector<std::future<void>> helpers;
+    for (int i = 1; i < kRecipeReaders; ++i) helpers.push_back(RunInBackground(work));
+    work();
+    for (auto& h : helpers) h.get();
     return reads;
 }
 
